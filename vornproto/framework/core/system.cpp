@@ -1,0 +1,87 @@
+#include <vornproto/framework/core/system.h>
+
+#include <vornproto/framework/core/log.h>
+#include <vornproto/framework/core/time.h>
+
+namespace vorn {
+
+System::Task::~Task() { leave(); }
+
+bool System::Task::start(System* system) {
+    if (!system || m_system) return false;
+    m_system = system;
+    system->m_tasks.set(this, true);
+    if (init()) return true;
+    leave();
+    return false;
+}
+
+void System::Task::stop() {
+    if (!m_system) return;
+    const auto self = keepAlive();
+    exit();
+    leave();
+}
+
+void System::Task::leave() {
+    if (m_system) std::exchange(m_system, nullptr)->m_tasks.remove(this);
+}
+
+System::System()
+    : m_poller(std::make_shared<Poller>()), m_runThread(Thread::getCurrentThreadId()), m_lastTick(getTimeTick()) {}
+
+System::~System() {
+    System::exit();
+    m_tasks.foreach([](Task* task, bool) {
+        task->leave(); // one that started meanwhile, or whose own `stop` kept it here
+        return true;
+    });
+}
+
+bool System::run() {
+    if (!init()) return false;
+    while (!m_shuttingDown.exchange(false)) tick();
+    exit();
+    return true;
+}
+
+bool System::init() {
+    m_runThread = Thread::getCurrentThreadId();
+    m_lastTick = getTimeTick();
+    return true;
+}
+
+void System::exit() {
+    m_poller->flush();
+    m_tasks.foreach([](Task* task, bool) {
+        task->stop();
+        return true;
+    });
+}
+
+void System::tick() {
+    m_runThread.store(Thread::getCurrentThreadId(), std::memory_order_relaxed);
+    m_poller->flush();
+    m_poller->wait(kTickMilliseconds);
+    const std::uint32_t now = getTimeTick();
+    const std::uint32_t elapsed = now - std::exchange(m_lastTick, now);
+
+    const auto guarded = [this](auto&& step) {
+        try {
+            step();
+        } catch (const std::exception& error) {
+            onException(error);
+        }
+    };
+    m_tasks.foreach([&](Task* task, bool) {
+        const auto alive = task->keepAlive();
+        if (!task->m_asleep) guarded([&] { task->onTick(elapsed); });
+        return true;
+    });
+    guarded([&] { onTick(elapsed); });
+    m_poller->flush();
+}
+
+void System::onException(const std::exception& error) { Log::error(L"Exception in a tick: %s", error.what()); }
+
+} // namespace vorn

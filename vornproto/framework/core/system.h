@@ -1,0 +1,88 @@
+#pragma once
+
+#include <vornproto/framework/core/dictionary.h>
+#include <vornproto/framework/core/poller.h>
+#include <vornproto/framework/core/thread.h>
+#include <vornproto/framework/core/unknown.h>
+
+#include <atomic>
+#include <exception>
+
+namespace vorn {
+
+/// A tick loop, and the tasks that it ticks.
+///
+/// The system and its tasks belong to one thread at a time, the run thread: the one that made the system, and from
+/// the first `init` or `tick` the one that calls those. Only `shutdown` may be called from elsewhere.
+class System : public virtual Unknown {
+public:
+    /// Something that a system ticks. The system does not own it; a task that is destroyed leaves by itself.
+    class Task : public virtual Unknown {
+    public:
+        ~Task() override;
+
+        /// Joins the system and calls `init`. False when the task is already started or `init` refuses.
+        virtual bool start(System* system);
+        /// Calls `exit` and leaves the system.
+        virtual void stop();
+        /// A sleeping task is not ticked.
+        virtual void sleep() { m_asleep = true; }
+        virtual void waken() { m_asleep = false; }
+        virtual bool init() { return true; }
+        virtual void exit() {}
+        virtual void onTick(unsigned int /*elapsedMilliseconds*/) {}
+
+        /// Null unless started.
+        System* getSystem() const { return m_system; }
+
+    protected:
+        Task() = default;
+        /// A copy is not started, and assignment leaves a task on the system where it is.
+        Task(const Task&) : Unknown() {}
+        Task& operator=(const Task&) { return *this; }
+
+    private:
+        friend class System;
+
+        void leave();
+
+        System* m_system = nullptr;
+        bool m_asleep = false;
+    };
+
+    /// The longest sleep between two ticks.
+    static constexpr int kTickMilliseconds = 10;
+
+    System();
+    /// A copy has a loop of its own and no tasks; assignment changes nothing.
+    System(const System&) : System() {}
+    System& operator=(const System&) { return *this; }
+    ~System() override;
+
+    /// `init`, ticks until `shutdown`, then `exit`. False when `init` refuses.
+    virtual bool run();
+    /// Ends `run` after the tick under way. Safe in a signal handler.
+    virtual void shutdown() { m_shuttingDown = true; }
+    /// Sleeps until there is work, ticks every task and then the system, and sends what they queued.
+    virtual void tick();
+
+    Thread::Id getRunThreadId() const { return m_runThread.load(std::memory_order_relaxed); }
+    const std::shared_ptr<Poller>& getPoller() const { return m_poller; }
+
+protected:
+    virtual bool init();
+    /// Stops every task.
+    virtual void exit();
+    virtual void onTick(unsigned int /*elapsedMilliseconds*/) {}
+    /// Called with what a tick threw; logs it, and the loop goes on.
+    virtual void onException(const std::exception& error);
+
+private:
+    std::shared_ptr<Poller> m_poller;
+    Dictionary<Task*, bool> m_tasks;
+    std::atomic<Thread::Id> m_runThread;
+    std::atomic<bool> m_shuttingDown = false;
+    std::uint32_t m_lastTick;
+};
+
+} // namespace vorn

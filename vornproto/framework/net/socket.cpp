@@ -1,0 +1,95 @@
+#include <vornproto/framework/net/socket.h>
+
+#include <vornproto/framework/net/posix.h>
+
+#include <netdb.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <bit>
+#include <climits>
+
+namespace vorn {
+
+bool Socket::start(System* system) {
+    if (!Task::start(system)) return false;
+    followTask(*this);
+    return true;
+}
+
+void Socket::stop() {
+    if (getSystem()) usePoller(nullptr);
+    Task::stop();
+}
+
+void Socket::followTask(const System::Task& ticker) {
+    usePoller(ticker.getSystem() ? ticker.getSystem()->getPoller() : nullptr);
+}
+
+void Socket::usePoller(std::shared_ptr<Poller> poller) {
+    m_poller = std::move(poller);
+    if (m_descriptor) m_descriptor->watch(m_poller);
+}
+
+bool Socket::attach(unsigned int socket) {
+    const auto number = static_cast<int>(socket);
+    if (!posix::localEndpoint(number) || !posix::makeNonBlocking(number)) return false;
+    setDescriptor(std::make_shared<Descriptor>(number));
+    return true;
+}
+
+void Socket::close() {
+    if (m_descriptor) m_descriptor->close();
+}
+
+void Socket::setDescriptor(std::shared_ptr<Descriptor> descriptor) {
+    Socket::close();
+    m_descriptor = std::move(descriptor);
+    m_descriptor->watch(m_poller);
+}
+
+bool Socket::adopt(int socket) {
+    if (socket < 0) return false;
+    const std::shared_ptr<Descriptor> before = m_descriptor;
+    if (attach(static_cast<unsigned int>(socket))) return true;
+    // An override may fail after its base has taken the socket, and may even have closed it.
+    if (m_descriptor == before)
+        ::close(socket);
+    else
+        close();
+    return false;
+}
+
+void Socket::hurry() const {
+    if (m_descriptor) m_descriptor->hurry();
+}
+
+unsigned short Socket::getPort() const {
+    return isInvalid() ? 0 : posix::localEndpoint(m_descriptor->number()).value_or(Endpoint{}).port;
+}
+
+String Socket::getHostName() {
+    char name[HOST_NAME_MAX + 1] = {};
+    return StringHelper::utf8ToWide(::gethostname(name, sizeof name - 1) == 0 ? name : "");
+}
+
+std::optional<IpAddress> Socket::gethostbyname(const char* host) {
+    addrinfo wanted{};
+    wanted.ai_family = AF_INET;
+    wanted.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (!host || getaddrinfo(host, nullptr, &wanted, &found) != 0) return std::nullopt;
+    const auto address = std::bit_cast<IpAddress>(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr);
+    freeaddrinfo(found);
+    return address;
+}
+
+bool Socket::raiseDescriptorLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return false;
+    files.rlim_cur = files.rlim_max;
+    return setrlimit(RLIMIT_NOFILE, &files) == 0;
+}
+
+} // namespace vorn

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vornproto/framework/core/system.h>
+#include <vornproto/framework/net/address.h>
+
+#include <memory>
+#include <optional>
+
+namespace vorn {
+
+/// A task that owns a socket.
+///
+/// Started on a system, it sleeps with that system until its socket is ready. It can also be ticked by hand, and then
+/// tries its socket on every tick. Copies share the socket: closing one closes all, and so does the last to go.
+class Socket : public System::Task {
+public:
+    bool start(System* system) override;
+    void stop() override;
+
+    /// Takes over an open socket in place of the one it has. After a failure the socket is still the caller's.
+    virtual bool attach(unsigned int socket);
+    virtual void close();
+
+    bool isInvalid() const { return !m_descriptor || !m_descriptor->isOpen(); }
+    /// The local port; 0 without a socket.
+    unsigned short getPort() const;
+
+    /// Has the socket sleep with the system of the task that ticks it, without being a task of that system itself.
+    void followTask(const System::Task& ticker);
+
+    static String getHostName();
+    /// Looks up a name or a dotted address. A name may keep the thread waiting for the resolver.
+    static std::optional<IpAddress> gethostbyname(const char* host);
+    /// Lets the process open as many sockets as the system allows it. For a server's `main` to call.
+    static bool raiseDescriptorLimit();
+
+protected:
+    Socket() = default;
+
+    /// Null until the first `attach`; after `close` it is there but not open.
+    const std::shared_ptr<Descriptor>& getDescriptor() const { return m_descriptor; }
+    /// Closes the old descriptor.
+    void setDescriptor(std::shared_ptr<Descriptor> descriptor);
+    /// Gives a socket of the framework's own making to `attach`, and closes it if that fails. -1 fails.
+    bool adopt(int socket);
+    /// Work is left over, so the system must not sleep before its next tick.
+    void hurry() const;
+
+private:
+    friend class TcpServer;
+
+    void usePoller(std::shared_ptr<Poller> poller);
+
+    std::shared_ptr<Descriptor> m_descriptor;
+    std::shared_ptr<Poller> m_poller;
+};
+
+} // namespace vorn

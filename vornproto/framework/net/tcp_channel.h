@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vornproto/framework/core/byte_queue.h>
+#include <vornproto/framework/core/packet.h>
+#include <vornproto/framework/core/poller.h>
+#include <vornproto/framework/net/address.h>
+
+namespace vorn {
+
+/// A connection is alive in the states 1 and 2, and has ended in all others.
+enum ConnectionState : int {
+    kClosed = 0,
+    kConnecting = 1,
+    kConnected = 2,
+    kClosedByPeer = 3,
+    kConnectFailed = 4,
+    kBroken = 5,
+};
+
+/// One TCP socket with its two queues: what a `TcpConnection`, its copies, its reader and its writer share.
+class TcpChannel final : public Descriptor, public Input, public Output {
+public:
+    /// `put` fails once this much is waiting, so a peer that never reads costs a bounded amount.
+    static constexpr std::size_t kMaxWaiting = std::size_t{64} << 20;
+
+    /// Takes over a non-blocking socket that is connected or connecting.
+    explicit TcpChannel(int socket);
+    ~TcpChannel() override { shutDown(); }
+
+    ConnectionState getState() const { return m_state; }
+    bool isAlive() const { return m_state == kConnecting || m_state == kConnected; }
+    /// A tick would find nothing to do.
+    bool isIdle() const {
+        return m_state == kConnected && !isReadable() && m_inbox.isEmpty() && (m_outbox.isEmpty() || !isWritable());
+    }
+    const Endpoint& getPeer() const { return m_peer; }
+    void expectPeer(const Endpoint& peer) { m_peer = peer; }
+
+    Bytes peek() const override { return m_inbox.view(); }
+    void consume(std::size_t count) override { m_inbox.pop(count); }
+    /// The end of the stream changes the state only here, and so only after the reader has asked for all before it.
+    bool fill() override;
+    bool put(std::initializer_list<Bytes> pieces) override;
+
+    /// Completes a connect and sends what the socket takes of the queue.
+    void flush() override;
+    /// Sends what it can without waiting, and closes.
+    void shutDown();
+
+private:
+    void checkConnect();
+
+    ConnectionState m_state = kConnecting;
+    bool m_sendFailed = false;
+    ByteQueue m_inbox;
+    ByteQueue m_outbox;
+    Endpoint m_peer;
+};
+
+} // namespace vorn

@@ -1,0 +1,56 @@
+#include <vornproto/framework/net/tcp_connection.h>
+
+#include <vornproto/framework/net/posix.h>
+
+namespace vorn {
+
+bool TcpConnection::connect(const wchar_t* host, unsigned short port, bool keepAlive) {
+    const auto address = gethostbyname(StringHelper::wideToUtf8(host).c_str());
+    if (!isInvalid()) close();
+    if (!address) return false;
+    const Endpoint peer{*address, port};
+    if (!adopt(posix::openConnecting(peer, keepAlive))) return false;
+    if (channel()) channel()->expectPeer(peer);
+    return true;
+}
+
+bool TcpConnection::attach(unsigned int socket) {
+    const auto number = static_cast<int>(socket);
+    if (!isInvalid() && channel()->number() == number) return true;
+    if (!posix::localEndpoint(number) || !posix::makeNonBlocking(number)) return false;
+    TcpConnection::close();
+    setDescriptor(std::make_shared<TcpChannel>(number));
+    m_attachingThread = Thread::getCurrentThreadId();
+    return true;
+}
+
+void TcpConnection::close() {
+    if (channel()) channel()->shutDown();
+}
+
+void TcpConnection::onTick(unsigned int) {
+    if (isInvalid()) return;
+    channel()->flush();
+    if (channel()->hasHungUp() && channel()->peek().empty()) channel()->fill();
+}
+
+int TcpConnection::send(const void* data, int size) {
+    const bool queued = size >= 0 && channel() && channel()->put({asBytes(data, static_cast<std::size_t>(size))});
+    return queued ? size : -1;
+}
+
+int TcpConnection::receive(void* data, int size) {
+    if (size <= 0 || isInvalid()) return 0;
+    if (channel()->peek().empty()) channel()->fill();
+    const std::size_t count = ViewStream(channel()->peek()).read(data, static_cast<std::size_t>(size));
+    channel()->consume(count);
+    if (!channel()->peek().empty()) hurry();
+    return static_cast<int>(count);
+}
+
+Thread::Id TcpConnection::getRunThreadId() const {
+    if (m_boundThread != Thread::Id()) return m_boundThread;
+    return getSystem() ? getSystem()->getRunThreadId() : m_attachingThread;
+}
+
+} // namespace vorn

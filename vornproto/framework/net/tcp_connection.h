@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vornproto/framework/net/socket.h>
+#include <vornproto/framework/net/tcp_channel.h>
+
+namespace vorn {
+
+/// A TCP connection that never blocks: sends are queued, and go out by the end of the tick.
+///
+/// It belongs to its run thread, and nothing in it takes a lock.
+class TcpConnection : public Socket {
+public:
+    /// Closes any earlier connection and begins a new one, whose socket goes through `attach`. False when the host
+    /// is unknown or the connect fails at once. `keepAlive` has the system probe a peer that stays silent.
+    virtual bool connect(const wchar_t* host, unsigned short port, bool keepAlive = false);
+    bool attach(unsigned int socket) override;
+    /// Sends what the socket takes of the queue, and closes.
+    void close() override;
+    /// Completes a connect, sends the queue and notices a hang-up.
+    void onTick(unsigned int elapsedMilliseconds) override;
+
+    /// Queues all the bytes, also while the connect is under way, and returns their number; or none, and returns -1.
+    int send(const void* data, int size);
+    /// Returns how many bytes it took: 0 when none are waiting.
+    int receive(void* data, int size);
+
+    ConnectionState getConnectionState() const { return channel() ? channel()->getState() : kClosed; }
+    /// In the states 1 and 2.
+    bool isAlive() const { return channel() && channel()->isAlive(); }
+    /// The peer's address and port, which outlast `close`.
+    String getPeerName() const { return channel() ? channel()->getPeer().toString() : String(); }
+
+    /// The thread that was bound; else that of its system; else the one that made or last attached it.
+    Thread::Id getRunThreadId() const;
+    void bindRunThreadId(Thread::Id thread) { m_boundThread = thread; }
+
+protected:
+    /// A tick would find nothing to do. This costs no system call.
+    bool isIdle() const { return channel() && channel()->isIdle(); }
+
+private:
+    TcpChannel* channel() const { return static_cast<TcpChannel*>(getDescriptor().get()); }
+
+    Thread::Id m_boundThread;
+    Thread::Id m_attachingThread = Thread::getCurrentThreadId();
+};
+
+/// A connection whose two sides a `PacketReader` and a `PacketWriter` can be attached to, after each `attach`.
+class TcpStream : public TcpConnection {
+public:
+    std::shared_ptr<Input> getInput() const { return std::static_pointer_cast<TcpChannel>(getDescriptor()); }
+    std::shared_ptr<Output> getOutput() const { return std::static_pointer_cast<TcpChannel>(getDescriptor()); }
+};
+
+} // namespace vorn
