@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vornproto/wire/cmd_packager.h>
+#include <vornproto/wire/data_packager.h>
+#include <vornproto/wire/forms.h>
+
+// A class states its wire order once, with one of these macros after its members. The macro hands the fields to a
+// visitor and declares `Write` and `Read`, which the family's source defines (define.h). Both stop at the first
+// field that fails and return false; what a failed `Read` leaves in the object is not to be used.
+
+/// A row that travels only inside other classes, and has no `Write` or `Read` of its own.
+#define VORNPROTO_FIELDS(...) VORNPROTO_DETAIL_VISIT(visit(__VA_ARGS__))
+
+/// A class with a virtual pair on the command packer.
+#define VORNPROTO_MESSAGE(...)    \
+    VORNPROTO_FIELDS(__VA_ARGS__) \
+    VORNPROTO_DETAIL_PAIR(virtual, CCmdPackager, )
+
+/// A class without a virtual table, on the command packer.
+#define VORNPROTO_PLAIN_MESSAGE(...) \
+    VORNPROTO_FIELDS(__VA_ARGS__)    \
+    VORNPROTO_DETAIL_PAIR(, CCmdPackager, )
+
+/// A class without a virtual table, on the record packer.
+#define VORNPROTO_BODY_RECORD(...) \
+    VORNPROTO_FIELDS(__VA_ARGS__)  \
+    VORNPROTO_DETAIL_PAIR(, CDataPackager, )
+
+/// A class without a virtual table, on both packers.
+#define VORNPROTO_RECORD(...)            \
+    VORNPROTO_PLAIN_MESSAGE(__VA_ARGS__) \
+    VORNPROTO_DETAIL_PAIR(, CDataPackager, )
+
+/// A class with virtual pairs on both packers.
+#define VORNPROTO_VIRTUAL_RECORD(...) \
+    VORNPROTO_MESSAGE(__VA_ARGS__)    \
+    VORNPROTO_DETAIL_PAIR(virtual, CDataPackager, )
+
+/// A class derived from a virtual record, whose fields travel first.
+#define VORNPROTO_DERIVED_RECORD(Base, ...)                                \
+    VORNPROTO_DETAIL_VISIT(Base::VisitFields(visit) && visit(__VA_ARGS__)) \
+    VORNPROTO_DETAIL_PAIR(, CCmdPackager, override)                        \
+    VORNPROTO_DETAIL_PAIR(, CDataPackager, override)
+
+#define VORNPROTO_DETAIL_VISIT(...)                                   \
+    template <class Visitor> bool VisitFields(Visitor& visit) const { \
+        using namespace vornproto::forms;                             \
+        return __VA_ARGS__;                                           \
+    }                                                                 \
+    template <class Visitor> bool VisitFields(Visitor& visit) {       \
+        using namespace vornproto::forms;                             \
+        return __VA_ARGS__;                                           \
+    }
+
+#define VORNPROTO_DETAIL_PAIR(before, Packer, after) \
+    before bool Write(Packer* packer) const after;   \
+    before bool Read(Packer* packer) after;

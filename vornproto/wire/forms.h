@@ -1,0 +1,222 @@
+#pragma once
+
+#include <vornproto/wire/visitors.h>
+
+#include <functional>
+#include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+// The forms in which containers travel. Each is a 32-bit count and then the entries; they differ in what an entry
+// is and in how a `Read` fills the container. The functions at the end are what a field list names.
+
+namespace vornproto {
+
+/// Departures from the usual `Read`, which refuses a count that is negative or beyond the bytes left, and only then
+/// empties the container.
+enum Rule : unsigned {
+    kUsual = 0,
+    kEmptyFirst = 1, ///< the container is emptied before the count is read
+    kKeepOld = 2,    ///< the container is not emptied
+    kLenient = 4, ///< a negative count means no entries; any other is followed, with nothing reserved, until one fails
+    kFirstWins = 8, ///< of two entries with one key the first stays, not the last
+};
+
+struct AnyCountedForm : Form {};
+
+/// The steps that all counted forms share. `CountsFirst` takes several forms through them side by side.
+///
+/// `Self` supplies `Size`, `WriteEntries`, `Clear` and `ReadEntries`, and may supply `IsWhole` and `MakeRoom`.
+template <class Self, unsigned Rules> struct CountedForm : AnyCountedForm {
+    template <class Out> bool Write(Out& out) const { return WriteCount(out) && AsSelf().WriteEntries(out); }
+    template <class In> bool Read(In& in) const {
+        int count = 0;
+        return ReadCount(in, count) && Accepts(in, count) && Prepare(in, count) && AsSelf().ReadEntries(in, count);
+    }
+
+    template <class Out> bool WriteCount(Out& out) const {
+        return AsSelf().IsWhole() && out.WriteCount(AsSelf().Size());
+    }
+    template <class In> bool ReadCount(In& in, int& count) const {
+        if constexpr (Follows(kEmptyFirst)) AsSelf().Clear();
+        return in.ReadCount(count);
+    }
+    template <class In> bool Accepts(In& in, int count) const { return Follows(kLenient) || in.Accepts(count); }
+    template <class In> bool Prepare(In& in, int count) const {
+        if constexpr (!Follows(kKeepOld)) AsSelf().Clear();
+        return Follows(kLenient) || AsSelf().MakeRoom(in, count);
+    }
+
+    bool IsWhole() const { return true; }
+    template <class In> bool MakeRoom(In&, int) const { return true; }
+
+    static constexpr bool Follows(Rule rule) { return (Rules & rule) != 0; }
+
+private:
+    const Self& AsSelf() const { return static_cast<const Self&>(*this); }
+};
+
+template <class... Columns> struct RowsForm : CountedForm<RowsForm<Columns...>, kUsual> {
+    explicit RowsForm(Columns&... all) : columns(all...) {}
+
+    std::size_t Size() const { return std::get<0>(columns).size(); }
+    bool IsWhole() const {
+        return Apply([rows = Size()](auto&... column) { return ((column.size() >= rows) && ...); });
+    }
+    template <class Out> bool WriteEntries(Out& out) const { return VisitRows(out, Size()); }
+
+    void Clear() const {
+        Apply([](auto&... column) { (column.clear(), ...); });
+    }
+    template <class In> bool MakeRoom(In& in, int count) const {
+        if (!in.Claim(count, (sizeof(typename Columns::value_type) + ...))) return false;
+        Apply([count](auto&... column) { (column.resize(static_cast<std::size_t>(count)), ...); });
+        return true;
+    }
+    template <class In> bool ReadEntries(In& in, int count) const {
+        return VisitRows(in, static_cast<std::size_t>(count));
+    }
+
+private:
+    template <class Function> auto Apply(Function function) const { return std::apply(function, columns); }
+
+    template <class Visitor> bool VisitRows(Visitor& visit, std::size_t rows) const {
+        return Apply([&](auto&... column) {
+            for (std::size_t row = 0; row < rows; ++row)
+                if (!visit(column[row]...)) return false;
+            return true;
+        });
+    }
+
+    std::tuple<Columns&...> columns;
+};
+
+template <class Vector, unsigned Rules> struct ListForm : CountedForm<ListForm<Vector, Rules>, Rules> {
+    explicit ListForm(Vector& entries) : list(entries) {}
+
+    std::size_t Size() const { return list.size(); }
+    template <class Out> bool WriteEntries(Out& out) const {
+        return std::all_of(list.begin(), list.end(), std::ref(out));
+    }
+
+    void Clear() const { list.clear(); }
+    template <class In> bool MakeRoom(In& in, int count) const {
+        if (!in.Claim(count, sizeof(typename Vector::value_type))) return false;
+        list.reserve(list.size() + static_cast<std::size_t>(count));
+        return true;
+    }
+    template <class In> bool ReadEntries(In& in, int count) const {
+        for (int i = 0; i < count; ++i) {
+            if (in(list.emplace_back())) continue;
+            list.pop_back();
+            return false;
+        }
+        return true;
+    }
+
+private:
+    Vector& list;
+};
+
+/// `KeyMember` is null for a map that travels as pairs, and else the member of a value that holds its key.
+template <class Entries, auto KeyMember, unsigned Rules>
+struct MapForm : CountedForm<MapForm<Entries, KeyMember, Rules>, Rules> {
+    explicit MapForm(Entries& entries) : map(entries) {}
+
+    std::size_t Size() const { return map.size(); }
+    template <class Out> bool WriteEntries(Out& out) const {
+        for (const auto& [key, value] : map)
+            if (!((!kSendsKeys || out(key)) && out(value))) return false;
+        return true;
+    }
+
+    void Clear() const { map.clear(); }
+    template <class In> bool ReadEntries(In& in, int count) const {
+        for (int i = 0; i < count; ++i) {
+            typename Entries::key_type key{};
+            typename Entries::mapped_type value{};
+            if (!((!kSendsKeys || in(key)) && in(value))) return false;
+            if constexpr (!kSendsKeys) key = value.*KeyMember;
+            // Not by assignment, which for some records leaves members as they were.
+            if (!this->Follows(kFirstWins)) map.erase(key);
+            map.emplace(key, std::move(value));
+        }
+        return true;
+    }
+
+private:
+    static constexpr bool kSendsKeys = std::is_null_pointer_v<decltype(KeyMember)>;
+
+    Entries& map;
+};
+
+template <class... Items> struct CountsFirstForm : Form {
+    explicit CountsFirstForm(Items&&... all) : items(std::forward<Items>(all)...) {}
+
+    template <class Out> bool Write(Out& out) const {
+        return ForAll([&](auto& form, std::size_t) { return form.WriteCount(out); }, out) &&
+               ForAll([&](auto& form, std::size_t) { return form.WriteEntries(out); }, kSkip);
+    }
+
+    template <class In> bool Read(In& in) const {
+        std::array<int, sizeof...(Items)> counts{};
+        return ForAll([&](auto& form, std::size_t i) { return form.ReadCount(in, counts[i]); }, in) &&
+               ForAll([&](auto& form, std::size_t i) { return form.Accepts(in, counts[i]); }, kSkip) &&
+               ForAll([&](auto& form, std::size_t i) { return form.Prepare(in, counts[i]); }, kSkip) &&
+               ForAll([&](auto& form, std::size_t i) { return form.ReadEntries(in, counts[i]); }, kSkip);
+    }
+
+private:
+    static constexpr auto kSkip = [](auto&) { return true; };
+
+    /// Calls `onCounted(form, place)` or `onOther(field)` for each item, up to the first that returns false.
+    template <class OnCounted, class OnOther> bool ForAll(OnCounted onCounted, OnOther& onOther) const {
+        std::size_t place = 0;
+        const auto step = [&](auto& item) {
+            if constexpr (std::derived_from<std::remove_reference_t<decltype(item)>, AnyCountedForm>)
+                return onCounted(item, place++);
+            else
+                return onOther(item);
+        };
+        return std::apply([&](auto&... item) { return (step(item) && ...); }, items);
+    }
+
+    std::tuple<Items...> items;
+};
+
+/// The names that a field list may use unqualified.
+namespace forms {
+
+using enum Rule;
+
+/// One or more parallel columns under the first one's count, row by row.
+///
+/// `Read` sizes every column to the count and then reads the rows into place. `Write` fails when a column is shorter
+/// than the first, and leaves out the end of a longer one.
+template <class... Columns> RowsForm<Columns...> Rows(Columns&... columns) { return RowsForm<Columns...>(columns...); }
+
+/// A list to which `Read` appends each entry once it is whole.
+template <unsigned Rules = kUsual, class Vector> ListForm<Vector, Rules> List(Vector& list) {
+    return ListForm<Vector, Rules>(list);
+}
+
+/// A map as key and value pairs, in key order.
+template <unsigned Rules = kEmptyFirst, class Entries> MapForm<Entries, nullptr, Rules> Map(Entries& map) {
+    return MapForm<Entries, nullptr, Rules>(map);
+}
+
+/// A map as its values alone, in key order. `Read` files each under its own `KeyMember`.
+template <auto KeyMember, unsigned Rules = kEmptyFirst, class Entries>
+MapForm<Entries, KeyMember, Rules> KeyedBy(Entries& map) {
+    return MapForm<Entries, KeyMember, Rules>(map);
+}
+
+/// Counts that travel apart from their entries. First the items go in order, a counted form as its count alone; then
+/// the entries of each counted form. `CountsFirst(Rows(a), x, Rows(b))` is a's count, x, b's count, a's rows, b's rows.
+template <class... Items> CountsFirstForm<Items...> CountsFirst(Items&&... items) {
+    return CountsFirstForm<Items...>(std::forward<Items>(items)...);
+}
+
+} // namespace forms
+} // namespace vornproto
