@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vornproto/wire/fields.h>
+
+#include <type_traits>
+
+namespace test {
+
+/// Stands in for a `FieldReader`, and so fills any class through its own field list and forms.
+class Filler {
+public:
+    struct Style {
+        int outerCount = 3;    ///< the entries of a list or map
+        int innerCount = 2;    ///< the entries of one inside another's entry
+        bool smallest = false; ///< empty texts in place of distinct ones
+    };
+
+    explicit Filler(Style style) : m_Style(style) {}
+
+    template <class... Fields> bool operator()(Fields&&... fields) { return (Fill(fields) && ...); }
+
+    bool ReadCount(int& count) const {
+        count = m_Depth > 1 ? m_Style.innerCount : m_Style.outerCount;
+        return true;
+    }
+    bool Accepts(int) const { return true; }
+    bool Claim(int, std::size_t) const { return true; }
+    const unsigned char* TakeBytes(int size) {
+        m_Bytes.resize(static_cast<std::size_t>(size) + 1);
+        for (unsigned char& byte : m_Bytes) byte = static_cast<unsigned char>(++m_Serial);
+        return m_Bytes.data();
+    }
+
+private:
+    template <class T> bool Fill(T& field) {
+        if constexpr (std::derived_from<T, vornproto::Form>) {
+            ++m_Depth;
+            const bool filled = field.Read(*this);
+            --m_Depth;
+            return filled;
+        } else if constexpr (vornproto::HasFields<T, Filler>) {
+            return field.VisitFields(*this);
+        } else if constexpr (vornproto::kIsArray<T>) {
+            return std::all_of(field.begin(), field.end(), std::ref(*this));
+        } else {
+            Set(field, ++m_Serial);
+            return true;
+        }
+    }
+
+    template <std::integral T> static void Set(T& number, int serial) { number = static_cast<T>(serial); }
+    static void Set(float& number, int serial) { number = static_cast<float>(serial) + 0.25f; }
+    void Set(vorn::String& text, int serial) const { text.format(m_Style.smallest ? L"" : L"文%d", serial); }
+    static void Set(vorn::uuid_node_t& node, int serial) { vorn::storeBigEndian(node.bytes.data(), serial); }
+    static void Set(vorn::Uuid& id, int serial) { Set(id.node, serial); }
+    void Set(vorn::Buffer& buffer, int) { buffer = vorn::Buffer({TakeBytes(5), 5}); }
+
+    Style m_Style;
+    int m_Serial = 0;
+    int m_Depth = 0;
+    std::vector<unsigned char> m_Bytes;
+};
+
+} // namespace test

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <tests/support/bytes.h>
+#include <vornproto/framework/core/system.h>
+
+#include <functional>
+
+namespace test {
+
+/// Ticks the system until the condition holds; false when it has not within 30 seconds.
+[[nodiscard]] bool TickUntil(vorn::System& system, const std::function<bool()>& condition);
+
+/// The bytes behind their 32-bit length.
+ByteVector Packet(const ByteVector& content);
+
+/// A plain TCP socket on loopback, which plays a peer byte for byte. Nothing but `Connect` and `Send` waits.
+class RawSocket {
+public:
+    RawSocket() = default;
+    RawSocket(RawSocket&& other) noexcept { *this = std::move(other); }
+    RawSocket& operator=(RawSocket&& other) noexcept;
+    ~RawSocket() { Close(); }
+
+    static RawSocket Listen();
+    /// `source` is the last number of the loopback address to connect from.
+    static RawSocket Connect(unsigned short port, unsigned char source = 1);
+    /// A port on which nothing listened a moment ago.
+    static unsigned short FreePort() { return Listen().Port(); }
+
+    bool IsOpen() const { return m_Socket >= 0; }
+    unsigned short Port() const;
+    /// Ticks the system until a peer has connected.
+    RawSocket Accept(vorn::System& system) const;
+    void Send(const ByteVector& bytes) const;
+    /// Ticks the system until that many bytes have come, or the stream has ended, and returns what came.
+    ByteVector Receive(vorn::System& system, std::size_t count) const;
+    /// Ticks the system until the peer hangs up; false when a byte comes instead.
+    [[nodiscard]] bool SeesHangUp(vorn::System& system) const;
+    void Close();
+
+private:
+    explicit RawSocket(int socket) : m_Socket(socket) {}
+
+    int m_Socket = -1;
+};
+
+} // namespace test

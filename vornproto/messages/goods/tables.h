@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vornproto/wire/fields.h>
+
+// The goods tool's tables of goods, set meals and channels.
+
+/// Asks for rows of the goods table.
+struct GT_ReadGoodsTable_Request {
+    int m_Value1 = 0, m_Value2 = 0;
+    vorn::String m_Text1, m_Text2, m_Text3, m_Text4;
+    int m_Value3 = 0, m_Value4 = 0;
+
+    VORNPROTO_MESSAGE(m_Value1, m_Value2, m_Text1, m_Text2, m_Text3, m_Text4, m_Value4, m_Value3)
+};
+
+/// Rows of the goods table.
+struct GT_ReadGoodsTable_Reply {
+    vorn::String m_Text1;
+    std::vector<vorn::String> m_Column1, m_Column2, m_Column3, m_Column4, m_Column5;
+    std::vector<int> m_Column6, m_Column7;
+
+    VORNPROTO_MESSAGE(m_Text1, Rows(m_Column1, m_Column2, m_Column3, m_Column4, m_Column5, m_Column6, m_Column7))
+};

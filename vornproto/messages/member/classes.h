@@ -1,0 +1,3 @@
+#pragma once
+
+#define VORNPROTO_MEMBER_CLASSES(X)

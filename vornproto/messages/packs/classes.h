@@ -1,0 +1,3 @@
+#pragma once
+
+#define VORNPROTO_PACK_CLASSES(X)

@@ -1,0 +1,3 @@
+#pragma once
+
+#define VORNPROTO_QUERY_CLASSES(X)
