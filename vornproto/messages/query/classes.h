@@ -1,3 +1,214 @@
 #pragma once
 
-#define VORNPROTO_QUERY_CLASSES(X)
+#include <vornproto/messages/query/accounts.h>
+#include <vornproto/messages/query/cards.h>
+#include <vornproto/messages/query/carriers.h>
+#include <vornproto/messages/query/channel_check.h>
+#include <vornproto/messages/query/channels.h>
+#include <vornproto/messages/query/cloud.h>
+#include <vornproto/messages/query/dorva.h>
+#include <vornproto/messages/query/login.h>
+#include <vornproto/messages/query/ombrec.h>
+#include <vornproto/messages/query/ombrec_items.h>
+#include <vornproto/messages/query/payments.h>
+#include <vornproto/messages/query/system_info.h>
+#include <vornproto/messages/query/tamsel.h>
+
+// A message that the query tool (`QT_`) and the channel tool (`CCT_`) share is written once, in `vornproto::twins`.
+// Each tool's class derives from it and adds nothing, so the two stay distinct types.
+#define VORNPROTO_QUERY_CLASSES(X)                                  \
+    X(COMMAND, CCmdQueryToolRequest)                                \
+    X(COMMAND, CCmdQueryToolReply)                                  \
+    X(COMMAND, CCmdChannelCheckToolRequest)                         \
+    X(COMMAND, CCmdChannelCheckToolReply)                           \
+    X(MESSAGE, vornproto::twins::Login_Request)                     \
+    X(MESSAGE, vornproto::twins::Login_Reply)                       \
+    X(MESSAGE, vornproto::twins::CheckVersion_Request)              \
+    X(MESSAGE, vornproto::twins::CheckVersion_Reply)                \
+    X(MESSAGE, vornproto::twins::SendProductType)                   \
+    X(MESSAGE, vornproto::twins::InsertMac_Request)                 \
+    X(TWIN, QT_Login_Request)                                       \
+    X(TWIN, CCT_Login_Request)                                      \
+    X(TWIN, QT_Login_Reply)                                         \
+    X(TWIN, CCT_Login_Reply)                                        \
+    X(TWIN, QT_CheckVersion_Request)                                \
+    X(TWIN, CCT_CheckVersion_Request)                               \
+    X(TWIN, QT_CheckVersion_Reply)                                  \
+    X(TWIN, CCT_CheckVersion_Reply)                                 \
+    X(TWIN, QT_SendProductType)                                     \
+    X(TWIN, CCT_SendProductType)                                    \
+    X(TWIN, QT_InsertMac_Request)                                   \
+    X(TWIN, CCT_InsertMac_Request)                                  \
+    X(MESSAGE, QT_QueryCondition_Reply)                             \
+    X(MESSAGE, CCT_QueryCondition_Reply)                            \
+    X(MESSAGE, QT_GetBaseInfo_Reply)                                \
+    X(MESSAGE, vornproto::twins::DORVA_MatchCoin_Request)           \
+    X(MESSAGE, vornproto::twins::DORVA_MatchCoin_Reply)             \
+    X(MESSAGE, vornproto::twins::DORVA_UserLoss_Request)            \
+    X(MESSAGE, vornproto::twins::DORVA_UserLoss_Reply)              \
+    X(MESSAGE, vornproto::twins::DORVA_ServerStress_Request)        \
+    X(MESSAGE, vornproto::twins::DORVA_ServerStress_Reply)          \
+    X(MESSAGE, vornproto::twins::DORVA_Pay_Request)                 \
+    X(MESSAGE, vornproto::twins::DORVA_Pay_Reply)                   \
+    X(MESSAGE, vornproto::twins::DORVA_CumulateScore_Request)       \
+    X(MESSAGE, vornproto::twins::DORVA_CumulateScore_Reply)         \
+    X(MESSAGE, vornproto::twins::DORVA_Group_Request)               \
+    X(MESSAGE, vornproto::twins::DORVA_Group_Reply)                 \
+    X(MESSAGE, vornproto::twins::DORVA_Enter_Request)               \
+    X(MESSAGE, vornproto::twins::DORVA_Enter_Reply)                 \
+    X(MESSAGE, vornproto::twins::Statistical_Request)               \
+    X(MESSAGE, vornproto::twins::DORVA_Statistical_Reply)           \
+    X(MESSAGE, vornproto::twins::DORVA_Overview_Reply)              \
+    X(TWIN, QT_DORVA_MatchCoin_Request)                             \
+    X(TWIN, CCT_DORVA_MatchCoin_Request)                            \
+    X(TWIN, QT_DORVA_MatchCoin_Reply)                               \
+    X(TWIN, CCT_DORVA_MatchCoin_Reply)                              \
+    X(TWIN, QT_DORVA_UserLoss_Request)                              \
+    X(TWIN, CCT_DORVA_UserLoss_Request)                             \
+    X(TWIN, QT_DORVA_UserLoss_Reply)                                \
+    X(TWIN, CCT_DORVA_UserLoss_Reply)                               \
+    X(TWIN, QT_DORVA_ServerStress_Request)                          \
+    X(TWIN, CCT_DORVA_ServerStress_Request)                         \
+    X(TWIN, QT_DORVA_ServerStress_Reply)                            \
+    X(TWIN, CCT_DORVA_ServerStress_Reply)                           \
+    X(TWIN, QT_DORVA_Pay_Request)                                   \
+    X(TWIN, CCT_DORVA_Pay_Request)                                  \
+    X(TWIN, QT_DORVA_Pay_Reply)                                     \
+    X(TWIN, CCT_DORVA_Pay_Reply)                                    \
+    X(TWIN, QT_DORVA_CumulateScore_Request)                         \
+    X(TWIN, CCT_DORVA_CumulateScore_Request)                        \
+    X(TWIN, QT_DORVA_CumulateScore_Reply)                           \
+    X(TWIN, CCT_DORVA_CumulateScore_Reply)                          \
+    X(TWIN, QT_DORVA_Group_Request)                                 \
+    X(TWIN, CCT_DORVA_Group_Request)                                \
+    X(TWIN, QT_DORVA_Group_Reply)                                   \
+    X(TWIN, CCT_DORVA_Group_Reply)                                  \
+    X(TWIN, QT_DORVA_Enter_Request)                                 \
+    X(TWIN, CCT_DORVA_Enter_Request)                                \
+    X(TWIN, QT_DORVA_Enter_Reply)                                   \
+    X(TWIN, CCT_DORVA_Enter_Reply)                                  \
+    X(TWIN, QT_Statistical_Request)                                 \
+    X(TWIN, CCT_Statistical_Request)                                \
+    X(TWIN, QT_DORVA_Statistical_Reply)                             \
+    X(TWIN, CCT_DORVA_Statistical_Reply)                            \
+    X(TWIN, QT_DORVA_Overview_Reply)                                \
+    X(TWIN, CCT_DORVA_Overview_Reply)                               \
+    X(MESSAGE, QT_DORVA_Q4_Coin_Request)                            \
+    X(MESSAGE, QT_DORVA_Q4_Coin_Reply)                              \
+    X(MESSAGE, vornproto::twins::OnlineQuery_DaysOnline_Request)    \
+    X(MESSAGE, vornproto::twins::OnlineQuery_DaysOnline_Reply)      \
+    X(MESSAGE, vornproto::twins::OnlineQuery_Hours24Online_Request) \
+    X(MESSAGE, vornproto::twins::OnlineQuery_Hours24Online_Reply)   \
+    X(MESSAGE, vornproto::twins::NewAddAccount_Request)             \
+    X(TWIN, QT_OnlineQuery_DaysOnline_Request)                      \
+    X(TWIN, CCT_OnlineQuery_DaysOnline_Request)                     \
+    X(TWIN, QT_OnlineQuery_DaysOnline_Reply)                        \
+    X(TWIN, CCT_OnlineQuery_DaysOnline_Reply)                       \
+    X(TWIN, QT_OnlineQuery_Hours24Online_Request)                   \
+    X(TWIN, CCT_OnlineQuery_Hours24Online_Request)                  \
+    X(TWIN, QT_OnlineQuery_Hours24Online_Reply)                     \
+    X(TWIN, CCT_OnlineQuery_Hours24Online_Reply)                    \
+    X(TWIN, QT_NewAddAccount_Request)                               \
+    X(TWIN, CCT_NewAddAccount_Request)                              \
+    X(MESSAGE, QT_NewAddAccount_Reply)                              \
+    X(MESSAGE, CCT_NewAddAccount_Reply)                             \
+    X(MESSAGE, QT_ActivateAccount_Request)                          \
+    X(MESSAGE, QT_ActivateAccount_Reply)                            \
+    X(MESSAGE, QT_BindPhoneInfo_Request)                            \
+    X(MESSAGE, QT_BindPhoneInfo_Reply)                              \
+    X(MESSAGE, PayPreferenceInfo)                                   \
+    X(MESSAGE, vornproto::twins::Payment_Pay_Request)               \
+    X(MESSAGE, vornproto::twins::Payment_Consumption_Request)       \
+    X(MESSAGE, vornproto::twins::Payment_Consumption_Reply)         \
+    X(MESSAGE, vornproto::twins::Pel2Pel3_Pay_Request)              \
+    X(MESSAGE, vornproto::twins::Pel2Pel3_Pay_Reply)                \
+    X(MESSAGE, vornproto::twins::OverviewPay_Request)               \
+    X(MESSAGE, vornproto::twins::OverviewPay_Reply)                 \
+    X(MESSAGE, vornproto::twins::OverviewPayPreference_Request)     \
+    X(MESSAGE, vornproto::twins::OverviewPayPreference_Reply)       \
+    X(TWIN, QT_Payment_Pay_Request)                                 \
+    X(TWIN, CCT_Payment_Pay_Request)                                \
+    X(TWIN, QT_Payment_Consumption_Request)                         \
+    X(TWIN, CCT_Payment_Consumption_Request)                        \
+    X(TWIN, QT_Payment_Consumption_Reply)                           \
+    X(TWIN, CCT_Payment_Consumption_Reply)                          \
+    X(TWIN, QT_Pel2Pel3_Pay_Request)                                \
+    X(TWIN, CCT_Pel2Pel3_Pay_Request)                               \
+    X(TWIN, QT_Pel2Pel3_Pay_Reply)                                  \
+    X(TWIN, CCT_Pel2Pel3_Pay_Reply)                                 \
+    X(TWIN, QT_OverviewPay_Request)                                 \
+    X(TWIN, CCT_OverviewPay_Request)                                \
+    X(TWIN, QT_OverviewPay_Reply)                                   \
+    X(TWIN, CCT_OverviewPay_Reply)                                  \
+    X(TWIN, QT_OverviewPayPreference_Request)                       \
+    X(TWIN, CCT_OverviewPayPreference_Request)                      \
+    X(TWIN, QT_OverviewPayPreference_Reply)                         \
+    X(TWIN, CCT_OverviewPayPreference_Reply)                        \
+    X(MESSAGE, QT_Payment_Pay_Reply)                                \
+    X(MESSAGE, CCT_Payment_Pay_Reply)                               \
+    X(MESSAGE, TamselDetailLists)                                   \
+    X(MESSAGE, vornproto::twins::Tamsel_Request)                    \
+    X(MESSAGE, vornproto::twins::Tamsel_Reply)                      \
+    X(TWIN, QT_Tamsel_Request)                                      \
+    X(TWIN, CCT_Tamsel_Request)                                     \
+    X(TWIN, QT_Tamsel_Reply)                                        \
+    X(TWIN, CCT_Tamsel_Reply)                                       \
+    X(MESSAGE, QT_CardQuery_Request)                                \
+    X(MESSAGE, QT_CardQuery_Reply)                                  \
+    X(MESSAGE, QT_GiftCard_Request)                                 \
+    X(MESSAGE, QT_GiftCard_Reply)                                   \
+    X(MESSAGE, QT_CloudNewPlayer_Request)                           \
+    X(MESSAGE, QT_CloudNewPlayer_Reply)                             \
+    X(MESSAGE, QT_CloudActivatePlayer_Request)                      \
+    X(MESSAGE, QT_CloudActivatePlayer_Reply)                        \
+    X(MESSAGE, QT_CloudPlayTime_Request)                            \
+    X(MESSAGE, QT_CloudPlayTime_Reply)                              \
+    X(MESSAGE, QT_CloudPlayProfile_Request)                         \
+    X(MESSAGE, QT_CloudPlayProfile_Reply)                           \
+    X(MESSAGE, QT_HandleSelectChannel_Request)                      \
+    X(MESSAGE, QT_HandleSelectChannel_Reply)                        \
+    X(MESSAGE, QT_SelectChannel_Reply)                              \
+    X(MESSAGE, CCT_AddSelectChannel_Request)                        \
+    X(MESSAGE, CCT_AddSelectChannel_Reply)                          \
+    X(MESSAGE, CCT_AddShowChannelList_Request)                      \
+    X(MESSAGE, CCT_AddShowChannelList_Reply)                        \
+    X(MESSAGE, cSystemInfo)                                         \
+    X(MESSAGE, QT_ServerSystemInfo_Request)                         \
+    X(MESSAGE, QT_ServerSystemInfo_Reply)                           \
+    X(MESSAGE, CPlayerItem)                                         \
+    X(MESSAGE, CRechargeCountItem)                                  \
+    X(MESSAGE, CBatterCountItem)                                    \
+    X(MESSAGE, CMovieUpgradeItem)                                   \
+    X(MESSAGE, CDiamondsGainItem)                                   \
+    X(MESSAGE, CDiamondsConsumeItem)                                \
+    X(MESSAGE, CUFragmentsGainItem)                                 \
+    X(MESSAGE, CUFragmentsConsumeItem)                              \
+    X(MESSAGE, CPlayerInfoItem)                                     \
+    X(MESSAGE, CRankItem)                                           \
+    X(MESSAGE, QT_OmbrecPlayer_Request)                             \
+    X(MESSAGE, QT_OmbrecPlayer_Reply)                               \
+    X(MESSAGE, QT_OmbrecRank_Request)                               \
+    X(MESSAGE, QT_OmbrecRank_Reply)                                 \
+    X(MESSAGE, QT_Ombrec_ActivatePlayer_Request)                    \
+    X(MESSAGE, QT_Ombrec_ActivatePlayer_Reply)                      \
+    X(MESSAGE, QT_Ombrec_NewPlayer_Request)                         \
+    X(MESSAGE, QT_Ombrec_NewPlayer_Reply)                           \
+    X(MESSAGE, QT_Ombrec_RechargeCount_Request)                     \
+    X(MESSAGE, QT_Ombrec_RechargeCount_Reply)                       \
+    X(MESSAGE, QT_Ombrec_BatterCount_Request)                       \
+    X(MESSAGE, QT_Ombrec_BatterCount_Reply)                         \
+    X(MESSAGE, QT_Ombrec_MovieUpgrade_Request)                      \
+    X(MESSAGE, QT_Ombrec_MovieUpgrade_Reply)                        \
+    X(MESSAGE, QT_Ombrec_DiamondsGain_Request)                      \
+    X(MESSAGE, QT_Ombrec_DiamondsGain_Reply)                        \
+    X(MESSAGE, QT_Ombrec_DiamondsConsume_Request)                   \
+    X(MESSAGE, QT_Ombrec_DiamondsConsume_Reply)                     \
+    X(MESSAGE, QT_Ombrec_UFragmentsGain_Request)                    \
+    X(MESSAGE, QT_Ombrec_UFragmentsGain_Reply)                      \
+    X(MESSAGE, QT_Ombrec_UFragmentsConsume_Request)                 \
+    X(MESSAGE, QT_Ombrec_UFragmentsConsume_Reply)                   \
+    X(MESSAGE, CCT_Check_Reply::CheckInfo)                          \
+    X(MESSAGE, CCT_Check_Request)                                   \
+    X(MESSAGE, CCT_Check_Reply)                                     \
+    X(MESSAGE, CCT_PayOverview_Request)                             \
+    X(MESSAGE, CCT_PayOverview_Reply)
