@@ -1,0 +1,205 @@
+#include <tests/net/stream_fixture.h>
+#include <vornproto/framework/core/time.h>
+#include <vornproto/messages/goods/carriers.h>
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <thread>
+
+using namespace test;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+namespace {
+
+struct CommandSocket : StreamFixture {
+    vorn::Handle<Client> ConnectClient(unsigned short port) {
+        auto client = vorn::makeHandle<Client>(&m_Analyser);
+        EXPECT_TRUE(client->start(&m_System) && client->connect(L"localhost", port));
+        return client;
+    }
+
+    const RawSocket m_Listener = RawSocket::Listen();
+};
+
+TEST_F(CommandSocket, SendsEachCommandAsOnePacketEvenRightAfterConnect) {
+    const auto client = ConnectClient(m_Listener.Port());
+    EXPECT_TRUE(client->send(Echo(1)) && Echo(2).Send(client.get()));
+    EXPECT_EQ(m_Listener.Accept(m_System).Receive(m_System, 70), EchoPacket(1) + EchoPacket(2));
+    EXPECT_EQ(client->GetIP(), L"localhost");
+    EXPECT_EQ(client->getPeerName(), vorn::String().format(L"127.0.0.1:%d", m_Listener.Port()));
+}
+
+TEST_F(CommandSocket, QueuesWhileTheConnectIsUnderWay) {
+    // A full backlog holds the connect up until the listener has room again.
+    std::vector<vorn::Handle<Client>> clients;
+    do clients.push_back(ConnectClient(m_Listener.Port()));
+    while (clients.back()->getConnectionState() == vorn::kConnected);
+    ASSERT_TRUE(clients.back()->send(Echo(1)));
+    m_System.tick();
+    EXPECT_EQ(clients.back()->getConnectionState(), vorn::kConnecting);
+
+    RawSocket last;
+    for (std::size_t i = 0; i < clients.size(); ++i) last = m_Listener.Accept(m_System);
+    EXPECT_EQ(last.Receive(m_System, 35), EchoPacket(1));
+}
+
+TEST_F(CommandSocket, ReadsFramesThatArriveAByteAtATime) {
+    const RawSocket peer = ConnectPeer();
+    for (const unsigned char byte : EchoPacket(1) + EchoPacket(2)) {
+        peer.Send({byte});
+        m_System.tick();
+    }
+    ASSERT_TRUE(UntilEchoes(2));
+    EXPECT_EQ(m_Echoes, (Values{1, 2}));
+}
+
+TEST_F(CommandSocket, SkipsBadFramesBetweenGoodOnes) {
+    const RawSocket peer = ConnectPeer();
+    peer.Send(EchoPacket(1) + Packet({}) + Packet(Hex("0d02 04000000 00")) + Packet(Hex("0500 00000000")) +
+              EchoPacket(2));
+    ASSERT_TRUE(UntilEchoes(2));
+    const std::string name = "(127.0.0.1:" + std::to_string(peer.Port()) + ")";
+    EXPECT_EQ(m_Log.Take(), (Lines{"Error:Read Command ID error!!", "Error:CmdPackager analyze error! " + name,
+                                   "指令(0x020d)解析出错 " + name,
+                                   "CCmdAnalyserSocket cannot Analyse ERROR command(0x020d) \t" + name,
+                                   "CCmdAnalyserSocket cannot Analyse NULL command(0x0005) \t" + name}));
+    EXPECT_EQ(m_Server.GetClientCount(), 1);
+}
+
+TEST_F(CommandSocket, HangsUpOnALengthBeyondTheLargestFrame) {
+    const RawSocket patient = ConnectPeer(), greedy = ConnectPeer();
+    patient.Send(Hex("25000010"));
+    greedy.Send(Hex("26000010"));
+    EXPECT_TRUE(greedy.SeesHangUp(m_System));
+    EXPECT_EQ(m_Server.GetClientCount(), 1);
+}
+
+TEST_F(CommandSocket, CarriesACommandLargerThanTheQueuesLimit) {
+    static ByteVector received;
+    m_Analyser.Install(CCmdDeskwardReply::kID, CCmdDeskwardReply::CCmdDeskwardReply_ProcessSocket,
+                       [](CCommandSocket*, CCmdHead* command, unsigned long, unsigned long) {
+                           received = BytesOf(static_cast<CCmdDeskwardReply*>(command)->m_Packager);
+                       });
+    CCmdDeskwardReply carrier;
+    carrier.m_Packager.Write(L"odd");
+    while (carrier.m_Packager.GetDataSize() < 1 << 26)
+        carrier.m_Packager.Write(carrier.m_Packager.GetBuffer(), std::min(carrier.m_Packager.GetDataSize(), 7 << 20));
+    const auto client = ConnectClient(m_Server.getPort());
+    ASSERT_TRUE(client->send(carrier));
+    ASSERT_TRUE(Until([] { return !received.empty(); }));
+    EXPECT_TRUE(std::exchange(received, {}) == BytesOf(carrier.m_Packager));
+}
+
+TEST_F(CommandSocket, DispatchesAllThatCameBeforeAHangUpWithoutStarvingOthers) {
+    RawSocket busy = ConnectPeer();
+    const RawSocket other = ConnectPeer();
+    m_OnEcho = [&](CCommandSocket&) {
+        if (m_Echoes.size() > 1) return;
+        for (const auto start = vorn::getTimeTick(); vorn::getTimeTick() - start < 100;) {
+        } // uses up this tick's share
+    };
+    busy.Send(EchoPacket(1) + EchoPacket(2) + EchoPacket(3));
+    busy.Close();
+    other.Send(EchoPacket(9));
+    ASSERT_TRUE(UntilClients(1) && UntilEchoes(4));
+    EXPECT_EQ(m_Echoes, (Values{1, 9, 2, 3}));
+}
+
+TEST_F(CommandSocket, LetsACallbackReplyAndClose) {
+    m_OnEcho = [](CCommandSocket& socket) {
+        socket.send(Echo(7));
+        socket.close();
+        socket.close();
+    };
+    const RawSocket peer = ConnectPeer();
+    peer.Send(EchoPacket(1) + EchoPacket(2));
+    EXPECT_EQ(peer.Receive(m_System, 100), EchoPacket(7));
+    EXPECT_EQ(m_Echoes, Values{1});
+    EXPECT_EQ(m_Server.GetClientCount(), 0);
+}
+
+TEST_F(CommandSocket, WorksWhenTickedByHandAndLetsACallbackDropItsLastHandle) {
+    auto client = CCommandSocket::createInstance(&m_Analyser);
+    ASSERT_TRUE(client->connect(L"127.0.0.1", m_Listener.Port()));
+    m_OnEcho = [&](CCommandSocket& socket) {
+        client.reset();
+        socket.send(Echo(7));
+    };
+    const RawSocket peer = m_Listener.Accept(m_System);
+    peer.Send(EchoPacket(1));
+    ASSERT_TRUE(Until([&] {
+        client->onTick(0);
+        return !client;
+    }));
+    EXPECT_EQ(peer.Receive(m_System, 100), EchoPacket(7));
+}
+
+TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
+    const RawSocket peer = ConnectPeer();
+    Client& connection = *m_Server.m_Newest;
+    const CCmdPackager mebibyte = Holding(ByteVector(1 << 20));
+    int sent = 0;
+    while (sent < 200 && connection.send(mebibyte)) ++sent;
+    EXPECT_GE(sent, 64);
+    EXPECT_LT(sent, 200);
+    EXPECT_FALSE(connection.send(Echo(1)));
+    EXPECT_THAT(m_Log.Take(),
+                ElementsAre(StartsWith("Error while writing data to network:127.0.0.1:"), "Command Package Error:525"));
+    EXPECT_TRUE(UntilClients(0));
+}
+
+TEST_F(CommandSocket, SurvivesSendingToAPeerThatHasGone) {
+    const auto client = vorn::makeHandle<Client>(&m_Analyser);
+    ASSERT_TRUE(client->connect(L"127.0.0.1", m_Listener.Port()));
+    m_Listener.Accept(m_System).Close();
+    EXPECT_TRUE(Until([&] { return !client->send(Echo(1)); }));
+    client->onTick(0);
+    EXPECT_TRUE(client->isInvalid());
+}
+
+TEST_F(CommandSocket, RefusesASendFromAnotherThread) {
+    const RawSocket peer = ConnectPeer();
+    std::thread other([&] { EXPECT_FALSE(m_Server.m_Newest->send(Echo(1))); });
+    EXPECT_TRUE(m_Server.m_Newest->send(Echo(2)));
+    other.join();
+    EXPECT_EQ(m_Log.Take(), Lines{"Command Send Error:0x20d, Invoke on Wrong Thread"});
+    EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+}
+
+TEST_F(CommandSocket, ClosesAfterARefusedConnectAndCanConnectAgain) {
+    const auto client = vorn::makeHandle<Client>(&m_Analyser);
+    client->start(&m_System);
+    client->connect(L"127.0.0.1", RawSocket::FreePort());
+    ASSERT_TRUE(Until([&] { return client->isInvalid(); }));
+    EXPECT_FALSE(client->send(Echo(1)));
+
+    ASSERT_TRUE(client->connect(L"127.0.0.1", m_Server.getPort()) && client->send(Echo(2)) && UntilEchoes(1));
+    EXPECT_EQ(m_Echoes, Values{2});
+    EXPECT_EQ(m_Log.Take(), Lines{});
+}
+
+TEST_F(CommandSocket, SharesItsSocketWithACopyAndLeaksNoDescriptor) {
+    const auto openDescriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
+    const auto before = openDescriptors();
+    {
+        auto client = ConnectClient(m_Server.getPort());
+        Client copy = *client;
+        client.reset();
+        ASSERT_TRUE(copy.start(&m_System) && copy.send(Echo(1)) && UntilEchoes(1));
+
+        struct Refusing : Client {
+            Refusing() : Client(nullptr) {}
+            bool attach(unsigned int socket) override { return m_Late && Client::attach(socket) && false; }
+            bool m_Late = false;
+        } refusing;
+        EXPECT_FALSE(refusing.connect(L"127.0.0.1", m_Listener.Port()));
+        refusing.m_Late = true;
+        EXPECT_FALSE(refusing.connect(L"127.0.0.1", m_Listener.Port()));
+    }
+    ASSERT_TRUE(UntilClients(0));
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+} // namespace

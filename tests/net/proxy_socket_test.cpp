@@ -1,0 +1,123 @@
+#include <tests/net/stream_fixture.h>
+#include <tests/support/process.h>
+#include <vornproto/net/proxy_socket.h>
+
+using namespace test;
+
+namespace {
+
+struct ProxyClient : CFrameworkClientProxySocket {
+    explicit ProxyClient(CCmdAnalyserSocket* analyser) : CFrameworkClientProxySocket(analyser) {}
+    void OnProxyWorking() override { EXPECT_TRUE(send(Echo(++m_Working))); }
+
+    std::uint32_t m_Working = 0;
+};
+
+struct ProxySocket : StreamFixture {
+    ProxySocket() { m_Client.start(&m_System); }
+
+    /// Connects to localhost:8080 through a proxy that the test plays.
+    RawSocket Begin(const wchar_t* user = L"", const wchar_t* password = L"") {
+        m_Client.SetProxy(L"127.0.0.1", m_Listener.Port(), user, password);
+        EXPECT_TRUE(m_Client.connect(L"localhost", 8080));
+        return m_Listener.Accept(m_System);
+    }
+    void Expect(const RawSocket& proxy, const ByteVector& bytes) {
+        EXPECT_EQ(proxy.Receive(m_System, bytes.size()), bytes);
+    }
+    /// The same, up to the CONNECT request.
+    RawSocket BeginConnect() {
+        RawSocket proxy = Begin();
+        Expect(proxy, Hex("05 01 00"));
+        proxy.Send(Hex("05 00"));
+        Expect(proxy, kConnectRequest);
+        return proxy;
+    }
+
+    const ByteVector kConnectRequest = Hex("05 01 00 01 7f000001 1f90");
+    const RawSocket m_Listener = RawSocket::Listen();
+    const std::string m_Name = "127.0.0.1:" + std::to_string(m_Listener.Port());
+    ProxyClient m_Client{&m_Analyser};
+};
+
+TEST_F(ProxySocket, ConnectsDirectlyWithoutAProxy) {
+    m_Client.SetProxy(L"127.0.0.1", 0, L"", L"");
+    ASSERT_TRUE(m_Client.connect(L"127.0.0.1", m_Server.getPort()) && UntilEchoes(1));
+    EXPECT_EQ(m_Log.Take(), Lines{});
+}
+
+TEST_F(ProxySocket, ReachesItsServerThroughARealProxy) {
+    for (const bool withLogin : {false, true}) {
+        const unsigned short port = RawSocket::FreePort();
+        std::vector<std::string> command{"microsocks", "-i", "127.0.0.1", "-p", std::to_string(port)};
+        if (withLogin) command.insert(command.end(), {"-u", "张伟", "-P", "secret"});
+        const Process proxy(command);
+        ASSERT_TRUE(Process::WaitForListener(port));
+        if (withLogin) {
+            m_Client.SetProxy(L"127.0.0.1", port, L"张伟", L"wrong");
+            ASSERT_TRUE(m_Client.connect(L"localhost", m_Server.getPort()));
+            ASSERT_TRUE(Until([&] { return !m_Client.isAlive(); }));
+            EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kAwaitingLogin);
+        }
+        m_Client.SetProxy(L"127.0.0.1", port, withLogin ? L"张伟" : L"", L"secret");
+        ASSERT_TRUE(m_Client.connect(L"localhost", m_Server.getPort()) && UntilEchoes(m_Echoes.size() + 1));
+    }
+    EXPECT_EQ(m_Echoes, (Values{1, 2}));
+}
+
+TEST_F(ProxySocket, GathersSplitRepliesAndRefusesCommandsMeanwhile) {
+    const RawSocket proxy = Begin(L"é", L"pw");
+    const std::pair<ByteVector, ByteVector> exchanges[] = {
+        {Hex("05 01 02"), Hex("05 02")},
+        {Hex("01 02 c3a9 02 7077"), Hex("01 00")},
+        {kConnectRequest, Hex("05 00 00 01 00000000 0000")},
+    };
+    for (const auto& [request, reply] : exchanges) {
+        Expect(proxy, request);
+        const auto state = m_Client.GetProxyState();
+        for (const unsigned char byte : reply) {
+            m_System.tick();
+            EXPECT_EQ(m_Client.GetProxyState(), state);
+            EXPECT_FALSE(m_Client.send(Echo(9)));
+            proxy.Send({byte});
+        }
+    }
+    Expect(proxy, EchoPacket(1));
+    EXPECT_EQ(m_Log.Take(), (Lines{"connect proxy " + m_Name + " success, waiting for socks5 reply",
+                                   "Check proxy " + m_Name + " ok, send account name é",
+                                   "Check proxy account " + m_Name + " ok, send real address code",
+                                   "Check proxy " + m_Name + " ok, Start Working"}));
+}
+
+TEST_F(ProxySocket, LeavesWhatFollowsTheReplyToTheCommands) {
+    for (const ByteVector& address :
+         {Hex("01 0a010203"), Hex("03 00"), Hex("03 02 6162"), Hex("04") + ByteVector(16)}) {
+        const RawSocket proxy = BeginConnect();
+        proxy.Send(Hex("05 00 00") + address + Hex("1f90") + EchoPacket(7));
+        ASSERT_TRUE(UntilEchoes(1));
+        EXPECT_EQ(std::exchange(m_Echoes, {}), Values{7});
+    }
+}
+
+TEST_F(ProxySocket, GivesUpWhenTheProxyCannotConnect) {
+    for (const char* reply : {"05 05", "04 00 00 01 00000000 0000", "05 00 00 09 00"}) {
+        const RawSocket proxy = BeginConnect();
+        m_Log.Take();
+        proxy.Send(Hex(reply));
+        EXPECT_TRUE(proxy.SeesHangUp(m_System));
+        EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kNoHandshake);
+        EXPECT_EQ(m_Log.Take(), Lines{"connect proxy " + m_Name + " error"});
+    }
+    EXPECT_EQ(m_Client.m_Working, 0u);
+}
+
+TEST_F(ProxySocket, ShowsARefusedMethodOnlyInTheConnectionState) {
+    RawSocket proxy = Begin();
+    Expect(proxy, Hex("05 01 00"));
+    proxy.Send(Hex("05 ff"));
+    proxy.Close();
+    ASSERT_TRUE(Until([&] { return m_Client.getConnectionState() == vorn::kClosedByPeer; }));
+    EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kAwaitingMethod);
+}
+
+} // namespace
