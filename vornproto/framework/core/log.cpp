@@ -1,8 +1,11 @@
 #include <vornproto/framework/core/log.h>
 
+#include <vornproto/framework/core/log_plugins.h>
+
 #include <atomic>
 #include <cerrno>
 #include <mutex>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -13,6 +16,17 @@ namespace {
 std::mutex g_mutex;
 std::vector<const Log::Listener::Callback*> g_listeners;
 std::atomic<std::uint64_t> g_whistles{0};
+
+// After the listeners, which the plug-ins leave when they are destroyed.
+std::mutex g_pluginMutex;
+std::optional<ConsoleLog> g_consoleLog;
+std::optional<FileLog> g_fileLog;
+
+template <class Plugin> bool switchOn(std::optional<Plugin>& plugin) {
+    const std::lock_guard lock(g_pluginMutex);
+    if (!plugin) plugin.emplace();
+    return true;
+}
 
 thread_local bool t_delivering = false;
 
@@ -40,6 +54,19 @@ void Log::write(Level level, const wchar_t* format, std::initializer_list<Format
     if (g_listeners.empty()) return;
     const String line = formatText(format, arguments);
     for (const auto* listener : g_listeners) (*listener)(level, line);
+}
+
+bool Log::loadPlugin(const String& fileName) {
+    if (fileName == L"vorn_ConsoleLog.dll") return switchOn(g_consoleLog);
+    if (fileName == L"vorn_FileLog.dll") return switchOn(g_fileLog);
+    return false;
+}
+
+bool Log::setparam(const String& parameter) {
+    constexpr std::wstring_view kFolder = L"FileLog@path=";
+    const std::wstring_view text = parameter.view();
+    const std::lock_guard lock(g_pluginMutex);
+    return g_fileLog && text.starts_with(kFolder) && g_fileLog->setFolder(text.substr(kFolder.size()));
 }
 
 void Log::whistle(bool ok) {

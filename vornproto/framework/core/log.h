@@ -40,6 +40,13 @@ public:
     }
     static void write(Level level, const wchar_t* format, std::initializer_list<FormatArg> arguments);
 
+    /// Switches on the built-in plug-in "vorn_ConsoleLog.dll" or "vorn_FileLog.dll" for the rest of the process's
+    /// life; a second time changes nothing. False for any other name. Not for a listener's callback.
+    static bool loadPlugin(const String& fileName);
+    /// Hands a parameter to the plug-ins, and tells whether one took it. The file log takes "FileLog@path=" followed
+    /// by the folder that it is to create and write in. Not for a listener's callback.
+    static bool setparam(const String& parameter);
+
     /// Counts a failure unless `ok`: one place for a breakpoint, and one figure for a host to watch.
     static void whistle(bool ok);
     static std::uint64_t getWhistleCount();
