@@ -1,25 +1,9 @@
 #pragma once
 
 #include <vornproto/wire/command.h>
+#include <vornproto/wire/inner_bytes.h>
 
 namespace vornproto {
-
-/// All the bytes of an embedded packager behind their count. `Read` adds them to what the packager already holds.
-template <class Packager> struct InnerBytes : Form {
-    explicit InnerBytes(Packager& packager) : inner(packager) {}
-
-    template <class Out> bool Write(Out& out) const {
-        const int size = inner.GetDataSize();
-        return out(size) && out.WriteBytes(inner.GetBuffer(), size);
-    }
-    template <class In> bool Read(In& in) const {
-        int size = 0;
-        const unsigned char* bytes = in.ReadCount(size) ? in.TakeBytes(size) : nullptr;
-        return bytes && inner.Write(bytes, size);
-    }
-
-    Packager& inner;
-};
 
 /// A command that carries one message of a tool or a game pack.
 ///
@@ -32,7 +16,7 @@ struct Carrier : CCmdPlatform {
     int m_iParam = 0;
     CCmdPackager m_Packager;
 
-    VORNPROTO_DETAIL_VISIT(CCmdPlatform::VisitFields(visit) && visit(m_iType, m_iParam, InnerBytes(m_Packager)))
+    VORNPROTO_DERIVED_FIELDS(CCmdPlatform, m_iType, m_iParam, InnerBytes(m_Packager))
 };
 
 } // namespace vornproto

@@ -118,7 +118,7 @@ public:
     static constexpr unsigned short kID = id;                                                                          \
     Class(const Class&) = default;                                                                                     \
     Class& operator=(const Class&) = default;                                                                          \
-    VORNPROTO_DETAIL_VISIT(Base::VisitFields(visit) && visit(__VA_ARGS__))                                             \
+    VORNPROTO_DERIVED_FIELDS(Base, __VA_ARGS__)                                                                        \
     VORNPROTO_DETAIL_PAIR(, CCmdPackager, override)                                                                    \
     static bool Class##_Process(CCmdPackager*, vornproto::CommandCallback, unsigned long, unsigned long);              \
     static bool Class##_ProcessSocket(CCommandSocket*, CCmdPackager*, vornproto::SocketCommandCallback, unsigned long, \

@@ -11,6 +11,9 @@
 /// A row that travels only inside other classes, and has no `Write` or `Read` of its own.
 #define VORNPROTO_FIELDS(...) VORNPROTO_DETAIL_VISIT(visit(__VA_ARGS__))
 
+/// The same behind the fields of `Base`, for a payload that several classes inherit.
+#define VORNPROTO_DERIVED_FIELDS(Base, ...) VORNPROTO_DETAIL_VISIT(Base::VisitFields(visit) && visit(__VA_ARGS__))
+
 /// A class with a virtual pair on the command packer.
 #define VORNPROTO_MESSAGE(...)    \
     VORNPROTO_FIELDS(__VA_ARGS__) \
@@ -26,6 +29,11 @@
     VORNPROTO_FIELDS(__VA_ARGS__)  \
     VORNPROTO_DETAIL_PAIR(, CDataPackager, )
 
+/// A class with a virtual pair on the record packer.
+#define VORNPROTO_VIRTUAL_BODY_RECORD(...) \
+    VORNPROTO_FIELDS(__VA_ARGS__)          \
+    VORNPROTO_DETAIL_PAIR(virtual, CDataPackager, )
+
 /// A class without a virtual table, on both packers.
 #define VORNPROTO_RECORD(...)            \
     VORNPROTO_PLAIN_MESSAGE(__VA_ARGS__) \
@@ -37,9 +45,9 @@
     VORNPROTO_DETAIL_PAIR(virtual, CDataPackager, )
 
 /// A class derived from a virtual record, whose fields travel first.
-#define VORNPROTO_DERIVED_RECORD(Base, ...)                                \
-    VORNPROTO_DETAIL_VISIT(Base::VisitFields(visit) && visit(__VA_ARGS__)) \
-    VORNPROTO_DETAIL_PAIR(, CCmdPackager, override)                        \
+#define VORNPROTO_DERIVED_RECORD(Base, ...)         \
+    VORNPROTO_DERIVED_FIELDS(Base, __VA_ARGS__)     \
+    VORNPROTO_DETAIL_PAIR(, CCmdPackager, override) \
     VORNPROTO_DETAIL_PAIR(, CDataPackager, override)
 
 #define VORNPROTO_DETAIL_VISIT(...)                                   \
