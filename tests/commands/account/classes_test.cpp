@@ -1,5 +1,5 @@
 #include <tests/support/class_checks.h>
 #include <vornproto/commands/account/classes.h>
 
-const test::Oddities kOddities{.allLenient = true};
+const test::Oddities kOddities{.allLenient = true, .endInShop = {"CCmdSelectServerReply"}};
 VORNPROTO_ACCOUNT_CLASSES(VORNPROTO_CHECK_CLASS)

@@ -1,6 +1,7 @@
 // The commands that print themselves. None of them holds a password or a token.
 
 #include <vornproto/commands/account/server_info.h>
+#include <vornproto/commands/account/server_registry.h>
 
 namespace {
 
@@ -26,3 +27,5 @@ void CCmdHostnameRequest::OutDebug(std::FILE* out) const { PrintLine(out, *this,
 void CCmdHostnameResponse::OutDebug(std::FILE* out) const {
     PrintLine(out, *this, L"serverType=%u address=%s:%u", m_ServerType, m_IP, m_Port);
 }
+
+void CCmdServerRegisterFail::OutDebug(std::FILE* out) const { PrintLine(out, *this, L"msg=%s", m_Msg); }
