@@ -185,6 +185,19 @@ private:
     std::tuple<Items...> items;
 };
 
+template <class Container> struct EmptiedForm : Form {
+    explicit EmptiedForm(Container& entries) : container(entries) {}
+
+    template <class Out> bool Write(Out&) const { return true; }
+    template <class In> bool Read(In&) const {
+        container.clear();
+        return true;
+    }
+
+private:
+    Container& container;
+};
+
 /// The names that a field list may use unqualified.
 namespace forms {
 
@@ -216,6 +229,11 @@ MapForm<Entries, KeyMember, Rules> KeyedBy(Entries& map) {
 /// the entries of each counted form. `CountsFirst(Rows(a), x, Rows(b))` is a's count, x, b's count, a's rows, b's rows.
 template <class... Items> CountsFirstForm<Items...> CountsFirst(Items&&... items) {
     return CountsFirstForm<Items...>(std::forward<Items>(items)...);
+}
+
+/// No bytes: the moment at which `Read` empties a container, where that is before the fields ahead of it.
+template <class Container> EmptiedForm<Container> Emptied(Container& container) {
+    return EmptiedForm<Container>(container);
 }
 
 } // namespace forms
