@@ -4,6 +4,9 @@
 
 namespace test {
 
+/// So many empty texts.
+inline ByteVector Blanks(std::size_t count) { return ByteVector(count); }
+
 /// The result of the object's `Read` on these bytes.
 template <class T> bool ReadInto(T& object, const ByteVector& bytes) {
     CCmdPackager packer = Holding(bytes);
@@ -16,6 +19,12 @@ template <class T> T Parsed(const ByteVector& bytes) {
     EXPECT_TRUE(ReadInto(object, bytes));
     EXPECT_EQ(Written(object), bytes);
     return object;
+}
+
+/// The result of the object's `Write`.
+template <class T> bool CanWrite(const T& object) {
+    CCmdPackager packer;
+    return object.Write(&packer);
 }
 
 } // namespace test
