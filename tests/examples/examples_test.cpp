@@ -1,0 +1,75 @@
+#include <tests/support/network.h>
+#include <tests/support/process.h>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+using namespace test;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+const std::string kServer = EXAMPLE_FOLDER "/goods_server", kTool = EXAMPLE_FOLDER "/goods_tool";
+const std::string kRow = "G002\t跳舞毯\t配件\t张\t在售\t129\t15\n";
+
+std::string PortOption(unsigned short port) { return "-port=" + std::to_string(port); }
+
+struct Examples : testing::Test {
+    void SetUp() override { ASSERT_TRUE(Process::WaitForListener(m_Port)); }
+
+    const unsigned short m_Port = RawSocket::FreePort();
+    Process m_Server{{kServer, PortOption(m_Port)}};
+};
+
+TEST_F(Examples, TheToolPrintsTheServersTable) {
+    Process tool({kTool, "-host=localhost", PortOption(m_Port)});
+    EXPECT_EQ(tool.Wait(), 0);
+    EXPECT_THAT(tool.Output(), HasSubstr(kRow));
+
+    m_Server.Signal(SIGTERM);
+    EXPECT_EQ(m_Server.Wait(), 0);
+    EXPECT_THAT(m_Server.Output(), testing::ContainsRegex("Service On...\n[^\n]*Service Off...\n$"));
+}
+
+TEST_F(Examples, TheServerEchoesTheWholePayload) {
+    const ByteVector payload = Hex("0002 0007") + ByteVector(16, 9) + Hex("01 6100 00000102");
+    vorn::System pacer;
+    const RawSocket peer = RawSocket::Connect(m_Port);
+    peer.Send(Packet(Hex("0d02 6c000000") + payload));
+    EXPECT_EQ(peer.Receive(pacer, 37), Packet(Hex("0c02 6c000000") + payload));
+
+    EXPECT_EQ(Process({kServer, PortOption(m_Port)}).Wait(), 1) << "the port is taken";
+    m_Server.Signal(SIGINT);
+    EXPECT_EQ(m_Server.Wait(), 0);
+}
+
+TEST_F(Examples, TheToolGoesThroughAProxy) {
+    const unsigned short port = RawSocket::FreePort();
+    const Process proxy({"microsocks", "-i", "127.0.0.1", "-p", std::to_string(port), "-u", "a b", "-P", "secret"});
+    ASSERT_TRUE(Process::WaitForListener(port));
+    for (const std::string password : {"secret", "wrong"}) {
+        Process tool({"env", "PROXY_PASSWORD=" + password, kTool, "-host=127.0.0.1", PortOption(m_Port),
+                      "-proxy=127.0.0.1:" + std::to_string(port), "-proxy-user=a b"});
+        EXPECT_EQ(tool.Wait(), password == "secret" ? 0 : 1);
+        EXPECT_THAT(tool.Output(), HasSubstr(password == "secret" ? kRow : "cannot connect through the proxy"));
+        EXPECT_THAT(tool.Output(), Not(HasSubstr(password)));
+    }
+}
+
+TEST(Tool, SaysWhyItFails) {
+    const RawSocket silent = RawSocket::Listen();
+    const std::pair<std::string, const char*> cases[] = {
+        {PortOption(RawSocket::FreePort()), "cannot connect"},
+        {PortOption(silent.Port()), "no reply"},
+        {"-port=70000", "usage"},
+    };
+    for (const auto& [option, reason] : cases) {
+        Process tool({kTool, "-host=127.0.0.1", option});
+        EXPECT_EQ(tool.Wait(), 1);
+        EXPECT_THAT(tool.Output(), HasSubstr(reason));
+    }
+}
+
+} // namespace
