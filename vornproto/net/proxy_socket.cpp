@@ -83,7 +83,7 @@ void CFrameworkClientProxySocket::onTick(unsigned int elapsedMilliseconds) {
     if (m_State == kWorking) return CFrameworkClientSocket::onTick(elapsedMilliseconds);
     const auto self = keepAlive();
     const bool isWhole = GatherReply();
-    TcpConnection::onTick(elapsedMilliseconds); // NOLINT(bugprone-parent-virtual-call): no frames yet
+    TcpConnection::onTick(elapsedMilliseconds); // not the command connection's, which would read frames
     if (isWhole) OnReply(std::exchange(m_Reply, {}));
 }
 

@@ -18,7 +18,7 @@ TEST(Text, KeepsItsValueThroughGrowthAliasingAndMoves) {
         ASSERT_EQ(text.getBuffer(), expected);
     }
     const String moved = std::move(text);
-    EXPECT_EQ(text, moved); // NOLINT(bugprone-use-after-move)
+    EXPECT_EQ(text, moved);
     text = L"short";
     EXPECT_EQ(text.format(L"%s %s", text, text).view(), L"short short");
     EXPECT_TRUE(String(static_cast<const wchar_t*>(nullptr)).isEmpty());

@@ -1,0 +1,33 @@
+# What the scripts share. Sourcing it moves to the top of the project.
+
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+# Installs those of the Debian packages that are missing, and says which first.
+need_packages() {
+    if ! command -v dpkg-query >/dev/null; then
+        echo "This is not a Debian system; assuming it has the like of: $*"
+        return
+    fi
+    local package missing=() as_root=()
+    for package in "$@"; do
+        [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing: ${missing[*]}"
+    ((EUID == 0)) || as_root=(sudo)
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...] builds into build/PRESET.
+build() {
+    local preset=$1 packages=(cmake ninja-build g++)
+    shift
+    case $preset in asan | tsan | fuzz) packages+=(clang libclang-rt-dev llvm) ;; esac
+    case $preset in release | asan | tsan) packages+=(libgtest-dev libgmock-dev locales microsocks tzdata) ;; esac
+    case $preset in bench) packages+=(libbenchmark-dev) ;; esac
+    need_packages "${packages[@]}"
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build "build/$preset" ${1:+--target "$@"}
+}
