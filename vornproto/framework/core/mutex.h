@@ -1,0 +1,9 @@
+#pragma once
+
+#include <mutex>
+
+namespace vorn {
+
+using Mutex = std::mutex;
+
+} // namespace vorn
