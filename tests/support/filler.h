@@ -50,7 +50,10 @@ private:
 
     template <std::integral T> static void Set(T& number, int serial) { number = static_cast<T>(serial); }
     static void Set(float& number, int serial) { number = static_cast<float>(serial) + 0.25f; }
-    void Set(vorn::String& text, int serial) const { text.format(m_Style.smallest ? L"" : L"文%d", serial); }
+    /// A text that travels twice keeps its first value, so that it does not depend on the lists in between.
+    void Set(vorn::String& text, int serial) const {
+        if (!text.view().starts_with(L'文')) text.format(m_Style.smallest ? L"" : L"文%d", serial);
+    }
     static void Set(vorn::uuid_node_t& node, int serial) { vorn::storeBigEndian(node.bytes.data(), serial); }
     static void Set(vorn::Uuid& id, int serial) { Set(id.node, serial); }
     void Set(vorn::Buffer& buffer, int) { buffer = vorn::Buffer({TakeBytes(5), 5}); }
