@@ -14,7 +14,7 @@ template <class Values> struct HundredSlots : Form {
     explicit HundredSlots(Values& values) : m_Values(values) {}
 
     template <class Out> bool Write(Out& out) const {
-        Slots slots{};
+        std::array<int, kCount> slots{};
         for (auto at = m_Values.lower_bound(0); at != m_Values.end() && at->first < kCount; ++at)
             slots[static_cast<std::size_t>(at->first)] = at->second;
         return out(slots);
@@ -31,7 +31,6 @@ template <class Values> struct HundredSlots : Form {
 
 private:
     static constexpr int kCount = 100;
-    using Slots = std::array<int, kCount>;
 
     Values& m_Values;
 };

@@ -19,17 +19,22 @@ bool TakeNumber(std::wstring_view& text, int& number) {
     return true;
 }
 
+bool TakeLiteral(std::wstring_view& text, std::wstring_view literal) {
+    if (!text.starts_with(literal)) return false;
+    text.remove_prefix(literal.size());
+    return true;
+}
+
 } // namespace
 
-void ScanNumbers(std::wstring_view text, std::wstring_view format, std::initializer_list<int*> targets) {
+bool TakeNumbers(std::wstring_view& text, std::wstring_view format, std::initializer_list<int*> targets) {
     constexpr std::wstring_view kConversion = L"%d";
     for (int* target : targets) {
         const std::wstring_view literal = format.substr(0, format.find(kConversion));
-        if (!text.starts_with(literal)) return;
-        text.remove_prefix(literal.size());
-        if (!TakeNumber(text, *target)) return;
+        if (!TakeLiteral(text, literal) || !TakeNumber(text, *target)) return false;
         format.remove_prefix(literal.size() + kConversion.size());
     }
+    return TakeLiteral(text, format);
 }
 
 } // namespace vornproto
