@@ -12,6 +12,8 @@ namespace vorn::posix {
 namespace {
 
 constexpr int kSocketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
+/// The bytes that may wait in a datagram socket, which serves many peers. The system grants what it allows of it.
+constexpr int kDatagramBacklog = 4 << 20;
 
 /// An address in the form that the socket calls take and fill.
 struct Native {
@@ -47,6 +49,7 @@ int openBound(Protocol protocol, unsigned short port) {
     const int socket = ::socket(AF_INET, (isTcp ? SOCK_STREAM : SOCK_DGRAM) | kSocketFlags, 0);
     if (socket < 0) return -1;
     if (isTcp) switchOn(socket, SO_REUSEADDR); // so that a restart need not wait for old connections to fade
+    if (!isTcp) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &kDatagramBacklog, sizeof kDatagramBacklog);
     Native local({{}, port});
     return ::bind(socket, local.get(), local.size) == 0 ? socket : giveUp(socket);
 }
@@ -64,6 +67,25 @@ int acceptPeer(int listener, Endpoint& peer) {
     const int socket = ::accept4(listener, remote.get(), &remote.size, kSocketFlags);
     peer = remote.toEndpoint();
     return socket;
+}
+
+void sendDatagram(int socket, const Endpoint& peer, Bytes datagram) {
+    Native remote(peer);
+    ::sendto(socket, datagram.data(), datagram.size(), MSG_NOSIGNAL, remote.get(), remote.size);
+}
+
+std::optional<Bytes> receiveDatagram(int socket, std::span<unsigned char> buffer, Endpoint& sender) {
+    Native remote;
+    const ssize_t size = ::recvfrom(socket, buffer.data(), buffer.size(), 0, remote.get(), &remote.size);
+    if (size < 0) return std::nullopt;
+    sender = remote.toEndpoint();
+    return buffer.first(static_cast<std::size_t>(size));
+}
+
+std::optional<std::uint64_t> randomNumber() {
+    std::uint64_t number;
+    if (getentropy(&number, sizeof number) != 0) return std::nullopt;
+    return number;
 }
 
 std::optional<Endpoint> localEndpoint(int socket) {

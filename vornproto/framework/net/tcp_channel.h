@@ -4,18 +4,9 @@
 #include <vornproto/framework/core/packet.h>
 #include <vornproto/framework/core/poller.h>
 #include <vornproto/framework/net/address.h>
+#include <vornproto/framework/net/connection_state.h>
 
 namespace vorn {
-
-/// A connection is alive in the states 1 and 2, and has ended in all others.
-enum ConnectionState : int {
-    kClosed = 0,
-    kConnecting = 1,
-    kConnected = 2,
-    kClosedByPeer = 3,
-    kConnectFailed = 4,
-    kBroken = 5,
-};
 
 /// One TCP socket with its two queues: what a `TcpConnection`, its copies, its reader and its writer share.
 class TcpChannel final : public Descriptor, public Input, public Output {
