@@ -15,6 +15,7 @@
 #include <vornproto/net/server_socket.h>
 #include <vornproto/net/service_system.h>
 #include <vornproto/net/session.h>
+#include <vornproto/net/udp_socket.h>
 #include <vornproto/records/account.h>
 #include <vornproto/util/confuse.h>
 #include <vornproto/util/constants.h>
