@@ -12,6 +12,11 @@ struct AccountGlobalData {
     VORNPROTO_RECORD(m_Str1, m_Str2, m_Str3, m_Str4, m_Str5, m_Str6, m_Str7, m_Flag, m_iValue1, m_iValue2,
                      List<kEmptyFirst | kLenient>(m_LastServerIds))
 
+    // Moving copies, so a message that is moved from keeps this record whole, like the others it holds.
+    AccountGlobalData() = default;
+    AccountGlobalData(const AccountGlobalData&) = default;
+    AccountGlobalData& operator=(const AccountGlobalData&) = default;
+
     /// Restores the defaults of all but `m_iValue2`.
     void Reset();
 

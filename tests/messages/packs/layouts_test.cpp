@@ -58,6 +58,15 @@ TEST(HomePack, FieldsTravelOutOfMemberOrder) {
     EXPECT_EQ(Sequence(end.m_Value5, end.m_Value17, end.m_Flag3, end.m_Text1), Sequence(5, 17, true, L"1"));
 }
 
+TEST(HomePack, AMovedFromMessageKeepsItsRecords) {
+    const ByteVector bytes = Filled<HomePack_EndGame_Reply>();
+    auto source = Parsed<HomePack_EndGame_Reply>(bytes);
+    auto target = std::move(source);
+    target = std::move(source);
+    EXPECT_EQ(Written(source), bytes);
+    EXPECT_EQ(Written(target), bytes);
+}
+
 TEST(MatchPack, FieldsTravelOutOfMemberOrder) {
     const ByteVector account = Filled<AccountData>(), match = Filled<AccountMatchData3>();
     const ByteVector entry = Filled<GameMatchSortInfo>();
