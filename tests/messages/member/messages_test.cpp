@@ -89,9 +89,13 @@ TEST(MemberMessages, SendSomeCountsApartFromTheirRows) {
     EXPECT_EQ(detail.m_Value1, 10);
     EXPECT_EQ(detail.m_Column7, Texts{kMark});
 
-    const auto conditions = Parsed<Tamsel_QueryCondition_Reply>(Sequence(L"", 2, 1, L"a", L"b", L"c"));
+    auto conditions = Parsed<Tamsel_QueryCondition_Reply>(Sequence(L"", 2, 1, L"a", L"b", L"c"));
     EXPECT_EQ(conditions.m_List1, (Texts{L"a", L"b"}));
     EXPECT_EQ(conditions.m_List2, Texts{L"c"});
+
+    EXPECT_FALSE(ReadInto(conditions, Sequence(L"", 2, 2, L"x")));
+    EXPECT_EQ(conditions.m_List1, (Texts{L"x", L""}));
+    EXPECT_EQ(conditions.m_List2, Texts{L"c"}) << "its turn never came";
 }
 
 TEST(MemberRecords, ResetAllOrOnlySomeOfTheirMembers) {

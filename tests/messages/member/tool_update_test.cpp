@@ -46,9 +46,9 @@ TEST_F(FileBlock, RefusesABadLengthBeforeTouchingAnyByte) {
     }
 }
 
-TEST_F(FileBlock, KeepsNoOldBytesWhenCutShort) {
+TEST_F(FileBlock, KeepsOnlyTheBytesThatCameWhenCutShort) {
     EXPECT_FALSE(ReadInto(m_Reply, Head(3) + Hex("41 42")));
-    EXPECT_TRUE(BlockIs("", 0));
+    EXPECT_TRUE(BlockIs("AB", 0));
 }
 
 TEST(ToolList, IsEmptiedEvenByARefusedCountAndKeepsWholeEntries) {

@@ -2,6 +2,8 @@
 
 #include <vornproto/wire/fields.h>
 
+#include <cstring>
+
 // How a tool asks its update server for the list of tools and for updates, and receives a file.
 
 /// Asks for the list of tools.
@@ -50,11 +52,16 @@ template <class Reply> struct FileBlockFields : Form {
         if (!(in(reply.m_Text1) && in.ReadCount(reply.m_BlockLength) && in(reply.m_Text2, reply.m_fValue1) &&
               LengthFits()))
             return false;
-        const unsigned char* bytes = in.TakeBytes(reply.m_BlockLength);
-        const auto used = static_cast<std::size_t>(bytes ? reply.m_BlockLength : 0);
-        if (bytes) std::memcpy(reply.m_Block.data(), bytes, used);
+        const auto length = static_cast<std::size_t>(reply.m_BlockLength);
+        std::size_t used = 0;
+        if (const unsigned char* bytes = in.TakeBytes(reply.m_BlockLength)) {
+            std::memcpy(reply.m_Block.data(), bytes, length);
+            used = length;
+        }
+        // Only a block that is cut short gets here with bytes to read. It keeps those that came.
+        while (used < length && in(reply.m_Block[used])) ++used;
         std::memset(reply.m_Block.data() + used, 0, reply.m_Block.size() - used);
-        return bytes != nullptr;
+        return used == length;
     }
 
 private:
@@ -65,7 +72,7 @@ private:
 
 } // namespace vornproto
 
-/// One block of a tool's file. It is a little over 4 MiB large, too much for many a thread's stack.
+/// One block of a tool's file. The object takes a little over 4 MiB, so keep it off the stack.
 ///
 /// The first `m_BlockLength` bytes of the block travel, and `Read` zeroes the rest. A length below 0 or beyond the
 /// block fails `Write` before it writes anything, and `Read` before it touches the block.
