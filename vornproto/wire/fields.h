@@ -24,6 +24,11 @@
     VORNPROTO_FIELDS(__VA_ARGS__)    \
     VORNPROTO_DETAIL_PAIR(, CCmdPackager, )
 
+/// A class derived from a plain message, whose fields travel first. Its pair hides that of `Base`.
+#define VORNPROTO_DERIVED_PLAIN_MESSAGE(Base, ...) \
+    VORNPROTO_DERIVED_FIELDS(Base, __VA_ARGS__)    \
+    VORNPROTO_DETAIL_PAIR(, CCmdPackager, )
+
 /// A class without a virtual table, on the record packer.
 #define VORNPROTO_BODY_RECORD(...) \
     VORNPROTO_FIELDS(__VA_ARGS__)  \

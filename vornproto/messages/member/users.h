@@ -20,8 +20,7 @@ struct UserAcountData : ToolUser {
     vorn::String m_Text5;
     int m_Value4 = 0;
 
-    VORNPROTO_DETAIL_VISIT(ToolUser::VisitFields(visit) && visit(m_Text5, m_Value4))
-    VORNPROTO_DETAIL_PAIR(, CCmdPackager, )
+    VORNPROTO_DERIVED_PLAIN_MESSAGE(ToolUser, m_Text5, m_Value4)
 
     /// Leaves the `ToolUser` part as it is.
     void Reset() {
