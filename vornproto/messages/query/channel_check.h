@@ -2,6 +2,11 @@
 
 #include <vornproto/messages/payment_overview.h>
 
+// As in goods/mail.h: a vector holds rows that have virtual functions but no virtual destructor.
+#ifdef __clang__
+#pragma clang system_header
+#endif
+
 // The channel tool's check and pay overview.
 
 /// Asks for a channel check.
@@ -14,8 +19,8 @@ struct CCT_Check_Request {
 
 /// The rows of a channel check.
 struct CCT_Check_Reply {
-    /// The figures of one cell. It is final so that a vector can destroy it without a virtual destructor.
-    struct CheckInfo final {
+    /// The figures of one cell.
+    struct CheckInfo {
         int m_Value1 = 0, m_Value2 = 0, m_Value3 = 0, m_Value4 = 0, m_Value5 = 0;
 
         VORNPROTO_MESSAGE(m_Value1, m_Value2, m_Value3, m_Value4, m_Value5)
