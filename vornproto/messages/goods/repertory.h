@@ -42,7 +42,7 @@ struct GT_ReadRepertoryQuery_Reply {
     VORNPROTO_MESSAGE(m_Text1, Rows(m_Column1, m_Column2, m_Column3, m_Column4, m_Column5))
 };
 
-/// Asks for the saves of repertory queries.
+/// Asks for the repertory-query saves.
 struct GT_ReadRepertoryQuerySave_Request {
     int m_Value1 = 0;
     vorn::String m_Text1, m_Text2;
@@ -50,7 +50,7 @@ struct GT_ReadRepertoryQuerySave_Request {
     VORNPROTO_MESSAGE(m_Value1, m_Text1, m_Text2)
 };
 
-/// The saves of repertory queries.
+/// Rows of repertory-query saves.
 struct GT_ReadRepertoryQuerySave_Reply {
     vorn::String m_Text1;
     std::vector<vorn::String> m_Column1, m_Column2, m_Column3, m_Column4, m_Column5, m_Column6;

@@ -111,14 +111,14 @@ struct ST_ReadChannelAccount_Reply {
     VORNPROTO_MESSAGE(m_Text1, m_Text2, m_Value1, Rows(m_Column1, m_Column2))
 };
 
-/// Asks for one channel's data.
+/// Asks for channel data.
 struct ST_ReadChannelData_Channel_Request {
     vorn::String m_Text1, m_Text2, m_Text3, m_Text4;
 
     VORNPROTO_MESSAGE(m_Text1, m_Text2, m_Text3, m_Text4)
 };
 
-/// Rows of one channel's data.
+/// Rows of channel data.
 struct ST_ReadChannelData_Channel_Reply {
     vorn::String m_Text1, m_Text2;
     std::vector<vorn::String> m_Column1, m_Column2, m_Column3, m_Column4, m_Column5;

@@ -64,14 +64,14 @@ struct ST_ReadSellerAccount_Reply {
     VORNPROTO_MESSAGE(m_Text1, m_Text2, m_Value1, Rows(m_Column1, m_Column2, m_Column3))
 };
 
-/// Asks for the data of a channel's sellers.
+/// Asks for seller data.
 struct ST_ReadSellerData_Channel_Request {
     vorn::String m_Text1, m_Text2, m_Text3, m_Text4;
 
     VORNPROTO_MESSAGE(m_Text1, m_Text2, m_Text3, m_Text4)
 };
 
-/// Rows of data on a channel's sellers.
+/// Rows of seller data.
 struct ST_ReadSellerData_Channel_Reply {
     vorn::String m_Text1, m_Text2;
     std::vector<vorn::String> m_Column1, m_Column2, m_Column3, m_Column4, m_Column5, m_Column6;

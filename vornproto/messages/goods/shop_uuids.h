@@ -2,7 +2,7 @@
 
 #include <vornproto/wire/fields.h>
 
-// The shop tool's UUIDs, which it handles as texts.
+// The shop tool's reading and binding of UUIDs.
 
 /// Asks for UUIDs.
 struct ST_ReadUUID_Request {

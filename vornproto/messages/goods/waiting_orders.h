@@ -28,7 +28,7 @@ struct WaitForSendInfo {
     void Reset() { *this = {}; }
 };
 
-/// Asks for the orders that wait to be sent.
+/// Asks for the goods table's orders that wait to be sent.
 struct GT_GoodsTable_Request {
     int m_Value1 = 0, m_Value2 = 0;
     vorn::String m_Text1, m_Text2, m_Text3, m_Text4, m_Text5;
@@ -36,7 +36,7 @@ struct GT_GoodsTable_Request {
     VORNPROTO_MESSAGE(m_Value1, m_Value2, m_Text1, m_Text2, m_Text3, m_Text5, m_Text4)
 };
 
-/// The orders that wait to be sent. The columns never travel, and `Read` leaves them as they are.
+/// The goods table's orders that wait to be sent. The columns never travel, and `Read` leaves them as they are.
 struct GT_GoodsTable_Reply {
     vorn::String m_Text1;
     std::vector<vorn::String> m_Column1, m_Column2, m_Column3, m_Column4, m_Column5, m_Column6, m_Column7, m_Column8,
