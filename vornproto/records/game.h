@@ -2,6 +2,12 @@
 
 #include <vornproto/wire/fields.h>
 
+// Clang warns, in the host too, when a container destroys records that have virtual functions but no virtual
+// destructor. That is safe here, since they are held by value as their exact class.
+#ifdef __clang__
+#pragma clang system_header
+#endif
+
 /// A player's progress in one game.
 ///
 /// Each kind of game is a subclass that sets its own `kGameType`. Assigning a record of another kind to one copies the
@@ -36,10 +42,6 @@ struct FGameObject {
                              m_fResultMin, m_iTotalCalorie, m_iWeekCalorie)
 
     FGameObject() = default;
-    FGameObject(const FGameObject&) = default;
-    FGameObject& operator=(const FGameObject&) = default;
-    /// Virtual because Clang warns, in the host's build too, about any container of such records otherwise.
-    virtual ~FGameObject() = default;
 
     /// Makes the result the best one if there is none yet, or if it is better by `m_iOrder`.
     virtual void SetBetterScore(float result);

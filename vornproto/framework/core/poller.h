@@ -23,6 +23,8 @@ public:
     int number() const { return m_number; }
     bool isOpen() const { return m_number >= 0; }
     void close();
+    /// Finishes what it can without waiting, and closes.
+    virtual void shutDown() { close(); }
     /// Moves the descriptor to another poller, or to none.
     void watch(std::shared_ptr<Poller> poller);
     bool isWatched() const { return m_poller != nullptr; }

@@ -34,19 +34,16 @@ void Socket::usePoller(std::shared_ptr<Poller> poller) {
 
 bool Socket::attach(unsigned int socket) {
     const auto number = static_cast<int>(socket);
+    if (!isInvalid() && m_descriptor->number() == number) return true;
     if (!posix::localEndpoint(number) || !posix::makeNonBlocking(number)) return false;
-    setDescriptor(std::make_shared<Descriptor>(number));
+    Socket::close();
+    m_descriptor = makeDescriptor(number);
+    m_descriptor->watch(m_poller);
     return true;
 }
 
 void Socket::close() {
-    if (m_descriptor) m_descriptor->close();
-}
-
-void Socket::setDescriptor(std::shared_ptr<Descriptor> descriptor) {
-    Socket::close();
-    m_descriptor = std::move(descriptor);
-    m_descriptor->watch(m_poller);
+    if (m_descriptor) m_descriptor->shutDown();
 }
 
 bool Socket::adopt(int socket) {

@@ -19,6 +19,7 @@ public:
 
     /// Takes over an open socket in place of the one it has. After a failure the socket is still the caller's.
     virtual bool attach(unsigned int socket);
+    /// Sends what can be sent without waiting, and closes.
     virtual void close();
 
     bool isInvalid() const { return !m_descriptor || !m_descriptor->isOpen(); }
@@ -39,8 +40,8 @@ protected:
 
     /// Null until the first `attach`; after `close` it is there but not open.
     const std::shared_ptr<Descriptor>& getDescriptor() const { return m_descriptor; }
-    /// Closes the old descriptor.
-    void setDescriptor(std::shared_ptr<Descriptor> descriptor);
+    /// Wraps the socket that `attach` takes over. The old descriptor is closed by then, but still in place.
+    virtual std::shared_ptr<Descriptor> makeDescriptor(int socket) { return std::make_shared<Descriptor>(socket); }
     /// Gives a socket of the framework's own making to `attach`, and closes it if that fails. -1 fails.
     bool adopt(int socket);
     /// Work is left over, so the system must not sleep before its next tick.

@@ -35,8 +35,7 @@ public:
 
     /// Completes a connect and sends what the socket takes of the queue.
     void flush() override;
-    /// Sends what it can without waiting, and closes.
-    void shutDown();
+    void shutDown() override;
 
 private:
     void checkConnect();

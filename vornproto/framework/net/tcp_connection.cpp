@@ -14,18 +14,9 @@ bool TcpConnection::connect(const wchar_t* host, unsigned short port, bool keepA
     return true;
 }
 
-bool TcpConnection::attach(unsigned int socket) {
-    const auto number = static_cast<int>(socket);
-    if (!isInvalid() && channel()->number() == number) return true;
-    if (!posix::localEndpoint(number) || !posix::makeNonBlocking(number)) return false;
-    TcpConnection::close();
-    setDescriptor(std::make_shared<TcpChannel>(number));
+std::shared_ptr<Descriptor> TcpConnection::makeDescriptor(int socket) {
     m_attachingThread = Thread::getCurrentThreadId();
-    return true;
-}
-
-void TcpConnection::close() {
-    if (channel()) channel()->shutDown();
+    return std::make_shared<TcpChannel>(socket);
 }
 
 void TcpConnection::onTick(unsigned int) {

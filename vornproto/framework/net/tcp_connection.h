@@ -13,9 +13,6 @@ public:
     /// Closes any earlier connection and begins a new one, whose socket goes through `attach`. False when the host
     /// is unknown or the connect fails at once. `keepAlive` has the system probe a peer that stays silent.
     virtual bool connect(const wchar_t* host, unsigned short port, bool keepAlive = false);
-    bool attach(unsigned int socket) override;
-    /// Sends what the socket takes of the queue, and closes.
-    void close() override;
     /// Completes a connect, sends the queue and notices a hang-up.
     void onTick(unsigned int elapsedMilliseconds) override;
 
@@ -39,6 +36,7 @@ protected:
     bool isIdle() const { return channel() && channel()->isIdle(); }
 
 private:
+    std::shared_ptr<Descriptor> makeDescriptor(int socket) final;
     TcpChannel* channel() const { return static_cast<TcpChannel*>(getDescriptor().get()); }
 
     Thread::Id m_boundThread;

@@ -52,7 +52,7 @@ public:
 
     void transmitSoon(UdpLink& link);
     /// Sends what the windows allow, ends every link, and closes.
-    void shutDown();
+    void shutDown() override;
 
 private:
     void flush() override;

@@ -13,17 +13,8 @@ constexpr int kMaxDatagramsPerTick = 1024;
 
 std::shared_ptr<UdpChannel> UdpServer::channel() const { return std::static_pointer_cast<UdpChannel>(getDescriptor()); }
 
-bool UdpServer::attach(unsigned int socket) {
-    const auto number = static_cast<int>(socket);
-    if (!isInvalid() && channel()->number() == number) return true;
-    if (!posix::localEndpoint(number) || !posix::makeNonBlocking(number)) return false;
-    UdpServer::close();
-    setDescriptor(std::make_shared<UdpChannel>(number, channel().get()));
-    return true;
-}
-
-void UdpServer::close() {
-    if (channel()) channel()->shutDown();
+std::shared_ptr<Descriptor> UdpServer::makeDescriptor(int socket) {
+    return std::make_shared<UdpChannel>(socket, channel().get());
 }
 
 bool UdpServer::listen(unsigned short port) { return adopt(posix::openBound(posix::Protocol::Udp, port)); }

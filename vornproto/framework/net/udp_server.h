@@ -12,16 +12,15 @@ struct UdpLink;
 /// A UDP socket over which any number of connections run, in both directions. Its tick calls `onAccept` for each peer
 /// that has completed a handshake, and ticks every connection. It does not own them.
 ///
+/// `close` ends every connection too. What they have queued is sent once, as far as their windows allow; to deliver
+/// all of it, close them first and tick until `getConnectionCount` is 0.
+///
 /// The server and its connections belong to the thread that ticks it, and nothing in them takes a lock.
 class UdpServer : public Socket {
 public:
     class UdpConnection;
 
     void onTick(unsigned int elapsedMilliseconds) override;
-    bool attach(unsigned int socket) override;
-    /// Closes every connection and the socket. What they have queued is sent once, as far as their windows allow; to
-    /// deliver all of it, close them first and tick until `getConnectionCount` is 0.
-    void close() override;
 
     /// Listens on every interface, in place of any socket it had. Port 0 picks a free one, which `getPort` tells.
     virtual bool listen(unsigned short port);
@@ -38,6 +37,7 @@ protected:
     virtual void onAccept() {}
 
 private:
+    std::shared_ptr<Descriptor> makeDescriptor(int socket) final;
     /// Held across callbacks, which may give the server another socket.
     std::shared_ptr<UdpChannel> channel() const;
     void receiveDatagrams(UdpChannel& from);
