@@ -77,3 +77,5 @@ bool UdpServerSocket::accept(UdpConnection* connection) {
     m_Connections.set(connection, connection);
     return true;
 }
+
+void UdpServerSocket::abandon(UdpConnection* connection) { m_Connections.remove(connection); }

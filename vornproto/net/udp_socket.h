@@ -67,7 +67,7 @@ public:
     /// name.
     virtual bool listen(const vorn::String& host, unsigned short port);
     /// Lets the connection go, which closes it unless someone else holds it.
-    virtual void abandon(UdpConnection* connection) { m_Connections.remove(connection); }
+    virtual void abandon(UdpConnection* connection);
 
     int GetClientCount() const { return static_cast<int>(m_Connections.count()); }
     const vorn::String& GetIP() const { return m_IP; }

@@ -57,39 +57,43 @@ private:
     const Self& AsSelf() const { return static_cast<const Self&>(*this); }
 };
 
-template <class... Columns> struct RowsForm : CountedForm<RowsForm<Columns...>, kUsual> {
-    explicit RowsForm(Columns&... all) : columns(all...) {}
+/// `Apply(function)` calls the function with all the columns. A tuple would do, but one for each table in the library
+/// would be a good share of every host's compile time.
+template <class Apply> struct RowsForm : CountedForm<RowsForm<Apply>, kUsual> {
+    explicit RowsForm(Apply toColumns) : apply(toColumns) {}
 
-    std::size_t Size() const { return std::get<0>(columns).size(); }
+    std::size_t Size() const {
+        return apply([](auto& first, auto&...) { return first.size(); });
+    }
     bool IsWhole() const {
-        return Apply([rows = Size()](auto&... column) { return ((column.size() >= rows) && ...); });
+        return apply([rows = Size()](auto&... column) { return ((column.size() >= rows) && ...); });
     }
     template <class Out> bool WriteEntries(Out& out) const { return VisitRows(out, Size()); }
 
     void Clear() const {
-        Apply([](auto&... column) { (column.clear(), ...); });
+        apply([](auto&... column) { (column.clear(), ...); });
     }
     template <class In> bool MakeRoom(In& in, int count) const {
-        if (!in.Claim(count, (sizeof(typename Columns::value_type) + ...))) return false;
-        Apply([count](auto&... column) { (column.resize(static_cast<std::size_t>(count)), ...); });
-        return true;
+        return apply([&](auto&... column) {
+            if (!in.Claim(count, (sizeof(column[0]) + ...))) return false;
+            (column.resize(static_cast<std::size_t>(count)), ...);
+            return true;
+        });
     }
     template <class In> bool ReadEntries(In& in, int count) const {
         return VisitRows(in, static_cast<std::size_t>(count));
     }
 
 private:
-    template <class Function> auto Apply(Function function) const { return std::apply(function, columns); }
-
     template <class Visitor> bool VisitRows(Visitor& visit, std::size_t rows) const {
-        return Apply([&](auto&... column) {
+        return apply([&](auto&... column) {
             for (std::size_t row = 0; row < rows; ++row)
                 if (!visit(column[row]...)) return false;
             return true;
         });
     }
 
-    std::tuple<Columns&...> columns;
+    Apply apply;
 };
 
 template <class Vector, unsigned Rules> struct ListForm : CountedForm<ListForm<Vector, Rules>, Rules> {
@@ -207,7 +211,9 @@ using enum Rule;
 ///
 /// `Read` sizes every column to the count and then reads the rows into place. `Write` fails when a column is shorter
 /// than the first, and leaves out the end of a longer one.
-template <class... Columns> RowsForm<Columns...> Rows(Columns&... columns) { return RowsForm<Columns...>(columns...); }
+template <class... Columns> auto Rows(Columns&... columns) {
+    return RowsForm([&columns...](auto function) { return function(columns...); });
+}
 
 /// A list to which `Read` appends each entry once it is whole.
 template <unsigned Rules = kUsual, class Vector> ListForm<Vector, Rules> List(Vector& list) {

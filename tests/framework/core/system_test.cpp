@@ -64,15 +64,16 @@ TEST(System, GoesOnAfterATaskThrowsSleepsOrDropsItself) {
 
 TEST(System, RunsOnAnotherThreadUntilShutDownAndThenStopsItsTasks) {
     vorn::System system;
-    std::atomic<bool> ticked = false;
+    std::atomic<vorn::Thread::Id> ticker = 0;
     Job job([&] {
-        ticked = true;
-        ticked.notify_one();
+        ticker = vorn::Thread::getCurrentThreadId();
+        ticker.notify_one();
     });
     job.start(&system);
     std::thread runner([&] { system.run(); });
-    ticked.wait(false);
-    EXPECT_EQ(system.getRunThreadId(), runner.get_id());
+    ticker.wait(0);
+    EXPECT_EQ(system.getRunThreadId(), ticker);
+    EXPECT_NE(system.getRunThreadId(), vorn::Thread::getCurrentThreadId());
     system.shutdown();
     runner.join();
     EXPECT_EQ(job.m_Exits, 1);

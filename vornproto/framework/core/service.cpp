@@ -2,6 +2,8 @@
 
 #include <vornproto/framework/core/files.h>
 
+#include <thread>
+
 namespace vorn {
 
 String ServiceSystem::getSystemName() const { return m_name.isEmpty() ? getAppName() : m_name; }

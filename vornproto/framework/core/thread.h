@@ -1,13 +1,14 @@
 #pragma once
 
-#include <thread>
+#include <cstdint>
 
 namespace vorn {
 
 struct Thread {
-    using Id = std::thread::id;
+    using Id = std::uintptr_t;
 
-    static Id getCurrentThreadId() { return std::this_thread::get_id(); }
+    /// Never 0, and unlike that of any other running thread.
+    static Id getCurrentThreadId();
 };
 
 } // namespace vorn

@@ -40,7 +40,7 @@ int TcpConnection::receive(void* data, int size) {
 }
 
 Thread::Id TcpConnection::getRunThreadId() const {
-    if (m_boundThread != Thread::Id()) return m_boundThread;
+    if (m_boundThread != 0) return m_boundThread;
     return getSystem() ? getSystem()->getRunThreadId() : m_attachingThread;
 }
 

@@ -39,7 +39,7 @@ private:
     std::shared_ptr<Descriptor> makeDescriptor(int socket) final;
     TcpChannel* channel() const { return static_cast<TcpChannel*>(getDescriptor().get()); }
 
-    Thread::Id m_boundThread;
+    Thread::Id m_boundThread = 0;
     Thread::Id m_attachingThread = Thread::getCurrentThreadId();
 };
 

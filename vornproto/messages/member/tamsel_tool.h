@@ -88,12 +88,12 @@ struct Tamsel_Query_Reply {
 namespace vornproto {
 
 /// A sized list within `CountsFirst` that is emptied only when its own entries are due.
-template <class Vector> struct RowsInTurn : RowsForm<Vector> {
-    explicit RowsInTurn(Vector& list) : RowsForm<Vector>(list) {}
+template <class Rows> struct InTurn : Rows {
+    explicit InTurn(Rows rows) : Rows(rows) {}
 
     template <class In> bool Prepare(In&, int) const { return true; }
     template <class In> bool ReadEntries(In& in, int count) const {
-        return RowsForm<Vector>::Prepare(in, count) && RowsForm<Vector>::ReadEntries(in, count);
+        return Rows::Prepare(in, count) && Rows::ReadEntries(in, count);
     }
 };
 
@@ -104,7 +104,7 @@ struct Tamsel_QueryCondition_Reply {
     vorn::String m_Text1;
     std::vector<vorn::String> m_List1, m_List2;
 
-    VORNPROTO_MESSAGE(m_Text1, CountsFirst(Rows(m_List1), vornproto::RowsInTurn(m_List2)))
+    VORNPROTO_MESSAGE(m_Text1, CountsFirst(Rows(m_List1), vornproto::InTurn(Rows(m_List2))))
 };
 
 /// Asks the server to act on an order.
