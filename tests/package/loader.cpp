@@ -29,10 +29,14 @@ int CountLoadedLibraries() {
 
 int main(int argc, char** argv) {
     Expect(argc == 3, "a plug-in and a folder");
+    std::srand(1);
+    const int firstRandom = std::rand();
     for (int round = 0; round < 2; ++round) {
+        std::srand(1);
         void* plugin = dlopen(argv[1], RTLD_NOW);
         Expect(plugin != nullptr, "the plug-in loads");
         Expect(CountLoadedLibraries() == 3, "the libraries load under their sonames");
+        Expect(std::rand() == firstRandom, "loading leaves the host's random numbers alone");
         reinterpret_cast<void (*)(const char*)>(dlsym(plugin, "UseTemporaryFolder"))(argv[2]);
         Expect(!std::filesystem::is_empty(argv[2]), "a marker file is made");
 

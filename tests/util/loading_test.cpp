@@ -1,9 +1,7 @@
 #include <vornproto/util/confuse.h>
 #include <vornproto/util/constants.h>
 
-#include <tests/support/host_state.h>
 #include <tests/support/log_capture.h>
-#include <tests/support/process.h>
 
 #include <gtest/gtest.h>
 
@@ -24,13 +22,6 @@ TEST(Loading, BuildsTheConstantsAndTheMaskBeforeTheHostsGlobals) {
         EXPECT_EQ(g_ConfuseData(value), value ^ kEarlyMask);
         EXPECT_EQ(g_UnConfuseData(g_ConfuseData(value)), value);
     }
-}
-
-TEST(Loading, LeavesRandAloneAndUnloadingRemovesTheMarker) {
-    const test::ScratchFolder scratch;
-    test::Process host({LOADING_HOST, LIBRARY, scratch / ""});
-    EXPECT_EQ(host.Wait(), 0);
-    EXPECT_EQ(host.Output(), "rand kept: 1\nmarker while loaded: 1\nmarker after unloading: 0\n");
 }
 
 } // namespace

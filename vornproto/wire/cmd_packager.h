@@ -1,12 +1,13 @@
 #pragma once
 
 #include <vornproto/framework/core/stream.h>
+#include <vornproto/wire/addressed.h>
 #include <vornproto/wire/packer.h>
 
 /// The packer of commands: a payload, and the command id and addresses that frames carry beside it.
 ///
 /// The first 64 KB lie inside the object, so that an ordinary command needs no heap. Copies are deep.
-class CCmdPackager : public vornproto::Packer<CCmdPackager> {
+class CCmdPackager : public vornproto::Packer<CCmdPackager>, public vornproto::Addressed {
 public:
     static constexpr int kMaxDataSize = 0x0FFFFFFF;
     static constexpr unsigned long kMaxTextUnits = 1000;
@@ -26,20 +27,6 @@ public:
 
     unsigned short GetCmdID() const { return m_CmdID; }
     void SetCmdID(unsigned short id) { m_CmdID = id; }
-
-    const vorn::Uuid& GetFromAddress() const { return m_FromAddress; }
-    const vorn::Uuid& GetTargetAddress() const { return m_TargetAddress; }
-    void GetAddress(vorn::Uuid& from, vorn::Uuid& target) const {
-        from = m_FromAddress;
-        target = m_TargetAddress;
-    }
-    void SetFromAddress(const vorn::Uuid& from) { m_FromAddress = from; }
-    void SetTargetAddress(const vorn::Uuid& target) { m_TargetAddress = target; }
-    /// By value, so that a reply can swap the two in one call.
-    void SetAddress(vorn::Uuid from, vorn::Uuid target) {
-        m_FromAddress = from;
-        m_TargetAddress = target;
-    }
 
     using Packer::Read;
     using Packer::Write;
@@ -62,6 +49,4 @@ private:
 
     int m_iReserved = kBlockSize; ///< the block's real size, which runs ahead of `m_iBufSize`
     unsigned short m_CmdID = 0xFFFF;
-    vorn::Uuid m_FromAddress;
-    vorn::Uuid m_TargetAddress;
 };

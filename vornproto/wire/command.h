@@ -16,7 +16,7 @@ using SocketCommandCallback = void (*)(CCommandSocket*, CCmdHead*, unsigned long
 } // namespace vornproto
 
 /// The root of all commands. The id and the addresses travel in the frame, the version and the index in the payload.
-class CCmdHead {
+class CCmdHead : public vornproto::Addressed {
 public:
     explicit CCmdHead(unsigned short id) : m_ID(id) {}
     CCmdHead(const CCmdHead&) = default;
@@ -43,25 +43,9 @@ public:
     unsigned short GetClientIndex() const { return m_ClientIndex; }
     void SetClientIndex(unsigned short index) { m_ClientIndex = index; }
 
-    const vorn::Uuid& GetFromAddress() const { return m_FromAddress; }
-    const vorn::Uuid& GetTargetAddress() const { return m_TargetAddress; }
-    void GetAddress(vorn::Uuid& from, vorn::Uuid& target) const {
-        from = m_FromAddress;
-        target = m_TargetAddress;
-    }
-    void SetFromAddress(const vorn::Uuid& from) { m_FromAddress = from; }
-    void SetTargetAddress(const vorn::Uuid& target) { m_TargetAddress = target; }
-    /// By value, so that a reply can swap the two in one call.
-    void SetAddress(vorn::Uuid from, vorn::Uuid target) {
-        m_FromAddress = from;
-        m_TargetAddress = target;
-    }
-
     unsigned short m_HeadVersion = 2;
     unsigned short m_ID;
     unsigned short m_ClientIndex = 0;
-    vorn::Uuid m_FromAddress;
-    vorn::Uuid m_TargetAddress;
 
     // A command's field list is what follows the head.
     VORNPROTO_FIELDS()

@@ -38,7 +38,7 @@ public:
     protected:
         Task() = default;
         /// A copy is not started, and assignment leaves a task on the system where it is.
-        Task(const Task&) : Unknown() {}
+        Task(const Task& other) : Unknown(other) {}
         Task& operator=(const Task&) { return *this; }
 
     private:

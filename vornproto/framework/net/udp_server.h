@@ -52,7 +52,7 @@ private:
 class UdpServer::UdpConnection : public virtual Unknown {
 public:
     UdpConnection() = default;
-    UdpConnection(const UdpConnection& other) : Unknown() { hold(other.m_link); }
+    UdpConnection(const UdpConnection& other) : Unknown(other) { hold(other.m_link); }
     UdpConnection& operator=(const UdpConnection& other);
     ~UdpConnection() override { hold(nullptr); }
 
