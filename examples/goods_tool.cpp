@@ -36,6 +36,7 @@ void OnReply(CCommandSocket* socket, CCmdHead* command, unsigned long, unsigned 
                               table.m_Column7[row]);
     socket->getSystem()->shutdown();
     socket->stop();
+    socket->close();
 }
 
 struct Connection : CFrameworkClientProxySocket {

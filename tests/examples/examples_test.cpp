@@ -1,5 +1,6 @@
 #include <tests/support/network.h>
 #include <tests/support/process.h>
+#include <vornproto/vornproto.h>
 
 #include <gmock/gmock.h>
 
@@ -56,6 +57,21 @@ TEST_F(Examples, TheToolGoesThroughAProxy) {
         EXPECT_THAT(tool.Output(), HasSubstr(password == "secret" ? kRow : "cannot connect through the proxy"));
         EXPECT_THAT(tool.Output(), Not(HasSubstr(password)));
     }
+}
+
+TEST(Tool, IgnoresWhatFollowsTheReply) {
+    const RawSocket listener = RawSocket::Listen();
+    Process tool({kTool, "-host=127.0.0.1", PortOption(listener.Port())});
+    vorn::System pacer;
+    const RawSocket peer = listener.Accept(pacer);
+    CCmdDeskwardReply carrier;
+    CCmdPackager packager;
+    vorn::MemoryStream frame;
+    ASSERT_TRUE(GT_ReadGoodsTable_Reply().Write(&carrier.m_Packager) && carrier.Write(&packager) &&
+                packager.Send(frame));
+    const ByteVector reply = Packet({frame.view().begin(), frame.view().end()});
+    peer.Send(reply + reply);
+    EXPECT_EQ(tool.Wait(), 0) << tool.Output();
 }
 
 TEST(Tool, SaysWhyItFails) {
