@@ -89,6 +89,20 @@ TEST_F(ProxySocket, GathersSplitRepliesAndRefusesCommandsMeanwhile) {
                                    "Check proxy " + m_Name + " ok, Start Working"}));
 }
 
+TEST_F(ProxySocket, KeepsACommandSentFromAttachOutOfTheHandshake) {
+    struct Eager : ProxyClient {
+        using ProxyClient::ProxyClient;
+        bool attach(unsigned int socket) override {
+            const bool attached = ProxyClient::attach(socket);
+            EXPECT_FALSE(send(Echo(9)));
+            return attached;
+        }
+    } client(nullptr);
+    client.SetProxy(L"127.0.0.1", m_Listener.Port(), L"", L"");
+    ASSERT_TRUE(client.start(&m_System) && client.connect(L"localhost", 8080));
+    Expect(m_Listener.Accept(m_System), Hex("05 01 00"));
+}
+
 TEST_F(ProxySocket, LeavesWhatFollowsTheReplyToTheCommands) {
     for (const ByteVector& address :
          {Hex("01 0a010203"), Hex("03 00"), Hex("03 02 6162"), Hex("04") + ByteVector(16)}) {

@@ -58,6 +58,7 @@ void CFrameworkClientProxySocket::SetProxy(const vorn::String& host, unsigned sh
 bool CFrameworkClientProxySocket::connect(const wchar_t* host, unsigned short port, bool keepAlive) {
     m_TargetHost = host;
     m_TargetPort = port;
+    if (!isInvalid()) close(); // while the state still tells whether an override may send a last command
     m_State = kNoHandshake;
     m_Reply.clear();
     if (m_ProxyHost.isEmpty() || m_ProxyPort == 0) {
@@ -65,11 +66,12 @@ bool CFrameworkClientProxySocket::connect(const wchar_t* host, unsigned short po
         StartWorking();
         return true;
     }
+    m_State = kAwaitingMethod; // already, so that an override of `attach` cannot send ahead of the greeting
     if (!CFrameworkClientSocket::connect(m_ProxyHost.getBuffer(), m_ProxyPort, keepAlive)) {
+        m_State = kNoHandshake;
         Report(kConnectError);
         return false;
     }
-    m_State = kAwaitingMethod;
     Report(L"connect proxy %s:%d success, waiting for socks5 reply");
     if (m_User.isEmpty() || m_Password.isEmpty())
         SendNoNameCheck();
