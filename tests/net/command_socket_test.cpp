@@ -13,6 +13,11 @@ using testing::StartsWith;
 
 namespace {
 
+void UseUpTheTick() {
+    for (const auto start = vorn::getTimeTick(); vorn::getTimeTick() - start < 100;) {
+    }
+}
+
 struct CommandSocket : StreamFixture {
     vorn::Handle<Client> ConnectClient(unsigned short port) {
         auto client = vorn::makeHandle<Client>(&m_Analyser);
@@ -96,9 +101,7 @@ TEST_F(CommandSocket, DispatchesAllThatCameBeforeAHangUpWithoutStarvingOthers) {
     RawSocket busy = ConnectPeer();
     const RawSocket other = ConnectPeer();
     m_OnEcho = [&](CCommandSocket&) {
-        if (m_Echoes.size() > 1) return;
-        for (const auto start = vorn::getTimeTick(); vorn::getTimeTick() - start < 100;) {
-        } // uses up this tick's share
+        if (m_Echoes.size() == 1) UseUpTheTick();
     };
     busy.Send(EchoPacket(1) + EchoPacket(2) + EchoPacket(3));
     busy.Close();
@@ -118,6 +121,32 @@ TEST_F(CommandSocket, LetsACallbackReplyAndClose) {
     EXPECT_EQ(peer.Receive(m_System, 100), EchoPacket(7));
     EXPECT_EQ(m_Echoes, Values{1});
     EXPECT_EQ(m_Server.GetClientCount(), 0);
+}
+
+TEST_F(CommandSocket, SendsWhatWasQueuedBeforeItStopped) {
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket peer = m_Listener.Accept(m_System);
+    ASSERT_TRUE(client->send(Echo(1)));
+    client->stop();
+    EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(1));
+}
+
+TEST_F(CommandSocket, GivesALargeBufferBackAfterAPacketThatUsedUpItsTick) {
+    const auto client = ConnectClient(m_Server.getPort());
+    ASSERT_TRUE(UntilClients(1));
+    m_Analyser.Install(
+        0,
+        [](CCommandSocket*, CCmdPackager*, CCmdAnalyserSocket::Callback, unsigned long, unsigned long) {
+            UseUpTheTick();
+            vorn::Log::message(L"done");
+            return true;
+        },
+        nullptr);
+    CCmdPackager large = Holding(ByteVector(1 << 20));
+    large.SetCmdID(0);
+    ASSERT_TRUE(client->send(large) && Until([&] { return !m_Log.Take().empty(); }));
+    m_System.tick();
+    EXPECT_EQ(m_Server.m_Newest->getInput()->peek().data(), nullptr);
 }
 
 TEST_F(CommandSocket, WorksWhenTickedByHandAndLetsACallbackDropItsLastHandle) {

@@ -80,6 +80,31 @@ TEST_F(ServerSocket, CanBeClosedByACallback) {
     EXPECT_FALSE(RawSocket::Connect(port).IsOpen());
 }
 
+TEST_F(ServerSocket, ServesOtherPeersWhileOneMakesACallbackThrow) {
+    const RawSocket hostile = ConnectPeer(), other = ConnectPeer();
+    m_OnEcho = [&](CCommandSocket&) {
+        if (m_Echoes.back() == 1) throw std::runtime_error("bad luck");
+    };
+    hostile.Send(EchoPacket(1) + EchoPacket(1) + EchoPacket(1));
+    other.Send(EchoPacket(2));
+    ASSERT_TRUE(UntilEchoes(4));
+    EXPECT_EQ(m_Echoes, (Values{1, 2, 1, 1}));
+    EXPECT_EQ(m_Log.Take(), Lines(3, "Exception in a tick: bad luck"));
+}
+
+TEST_F(ServerSocket, TakesItsConnectionsAlongWhenItStopsAndStartsElsewhere) {
+    const RawSocket peer = ConnectPeer();
+    m_System.tick();
+    vorn::System second;
+    ASSERT_TRUE(m_Server.m_Newest->send(Echo(1)));
+    m_Server.stop();
+    EXPECT_EQ(peer.Receive(second, 35), EchoPacket(1));
+
+    ASSERT_TRUE(m_Server.start(&second));
+    peer.Send(EchoPacket(2));
+    EXPECT_TRUE(TickUntil(second, [&] { return !m_Echoes.empty(); }));
+}
+
 TEST_F(ServerSocket, AcceptsAgainOnceDescriptorsAreFree) {
     // UndefinedBehaviorSanitizer needs descriptors to check a type for the first time, so let it meet them all now.
     const RawSocket early = ConnectPeer();

@@ -9,6 +9,25 @@ using vorn::Log;
 CFrameworkServerSocket::CFrameworkServerSocket(const vorn::String& host, unsigned short port)
     : m_IP(host.isEmpty() ? getHostName() : host), m_Port(port) {}
 
+bool CFrameworkServerSocket::start(vorn::System* system) {
+    if (!TcpServer::start(system)) return false;
+    TakeClientsAlong();
+    return true;
+}
+
+void CFrameworkServerSocket::stop() {
+    const auto self = keepAlive();
+    TcpServer::stop();
+    TakeClientsAlong();
+}
+
+void CFrameworkServerSocket::TakeClientsAlong() {
+    m_Clients.foreach([this](CFrameworkClientSocket* client, const ClientHandle&) {
+        if (!client->getSystem()) client->followTask(*this);
+        return true;
+    });
+}
+
 bool CFrameworkServerSocket::accept(vorn::TcpConnection* connection) {
     auto* client = dynamic_cast<CFrameworkClientSocket*>(connection);
     if (!client || !TcpServer::accept(client)) return false;
@@ -22,8 +41,10 @@ bool CFrameworkServerSocket::accept(vorn::TcpConnection* connection) {
 void CFrameworkServerSocket::onTick(unsigned int elapsedMilliseconds) {
     const auto self = keepAlive();
     m_Clients.foreach([&](CFrameworkClientSocket* client, const ClientHandle&) {
-        if (!client->isInvalid()) client->onTick(elapsedMilliseconds);
-        if (!client->isAlive() && m_Clients.find(client)) Abandon(client);
+        guarded([&] {
+            if (!client->isInvalid()) client->onTick(elapsedMilliseconds);
+            if (!client->isAlive() && m_Clients.find(client)) Abandon(client);
+        });
         return true;
     });
     TcpServer::onTick(elapsedMilliseconds);

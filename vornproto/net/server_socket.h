@@ -17,6 +17,10 @@ public:
     /// the machine's name.
     CFrameworkServerSocket(const vorn::String& host, unsigned short port);
 
+    // The connections stay open, and wait on whichever system the server is on.
+    bool start(vorn::System* system) override;
+    void stop() override;
+
     /// Refuses a connection that is not a `CFrameworkClientSocket`.
     bool accept(vorn::TcpConnection* connection) override;
     void onTick(unsigned int elapsedMilliseconds) override;
@@ -47,6 +51,7 @@ public:
 private:
     struct Filter;
 
+    void TakeClientsAlong();
     void LoadFilter(const wchar_t* path, const Filter& filter);
 
     vorn::String m_IP;

@@ -62,6 +62,21 @@ TEST(System, GoesOnAfterATaskThrowsSleepsOrDropsItself) {
     EXPECT_EQ(log.Take(), test::Lines{"Exception in a tick: bad luck"});
 }
 
+TEST(System, StopsATaskOnceThoughItsExitStopsItAgain) {
+    struct Tidy : vorn::System::Task {
+        void exit() override {
+            if (++m_Exits < 10) stop();
+        }
+        int m_Exits = 0;
+    } task;
+    vorn::System system;
+    for (const int exits : {1, 2}) {
+        ASSERT_TRUE(task.start(&system));
+        task.stop();
+        EXPECT_EQ(task.m_Exits, exits);
+    }
+}
+
 TEST(System, RunsOnAnotherThreadUntilShutDownAndThenStopsItsTasks) {
     vorn::System system;
     std::atomic<vorn::Thread::Id> ticker = 0;

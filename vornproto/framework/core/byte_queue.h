@@ -20,11 +20,14 @@ public:
     }
     /// `count` is at most `size()`.
     void pop(std::size_t count) { m_head += count; }
+    /// Takes back the newest bytes, so that `count` are left.
+    void cutTo(std::size_t count) { m_bytes.resize(m_head + count); }
     void clear() { *this = {}; }
 
+    bool isOversized() const { return m_bytes.capacity() > kKeptCapacity && size() <= kKeptCapacity / 4; }
     /// Gives back a large block that is nearly empty.
     void trim() {
-        if (m_bytes.capacity() <= kKeptCapacity || size() > kKeptCapacity / 4) return;
+        if (!isOversized()) return;
         dropPopped();
         m_bytes.shrink_to_fit();
     }

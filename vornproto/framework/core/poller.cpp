@@ -29,6 +29,7 @@ void Descriptor::watch(std::shared_ptr<Poller> poller) {
     const bool added = poller && epoll_ctl(poller->m_epoll, EPOLL_CTL_ADD, m_number, &event) == 0;
     m_poller = added ? std::move(poller) : nullptr;
     m_readable = m_writable = true;
+    if (flushPending) flushSoon();
 }
 
 void Descriptor::hurry() {

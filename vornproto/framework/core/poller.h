@@ -25,7 +25,7 @@ public:
     void close();
     /// Finishes what it can without waiting, and closes.
     virtual void shutDown() { close(); }
-    /// Moves the descriptor to another poller, or to none.
+    /// Moves the descriptor to another poller, or to none. A flush that is due is not lost.
     void watch(std::shared_ptr<Poller> poller);
     bool isWatched() const { return m_poller != nullptr; }
 

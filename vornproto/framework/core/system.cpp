@@ -17,13 +17,15 @@ bool System::Task::start(System* system) {
 }
 
 void System::Task::stop() {
-    if (!m_system) return;
+    if (!m_system || std::exchange(m_stopping, true)) return;
     const auto self = keepAlive();
+    const auto finish = [](Task* task) { task->leave(); };
+    const std::unique_ptr<Task, decltype(finish)> stopping(this);
     exit();
-    leave();
 }
 
 void System::Task::leave() {
+    m_stopping = false;
     if (m_system) std::exchange(m_system, nullptr)->m_tasks.remove(this);
 }
 

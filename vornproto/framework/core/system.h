@@ -23,7 +23,7 @@ public:
 
         /// Joins the system and calls `init`. False when the task is already started or `init` refuses.
         virtual bool start(System* system);
-        /// Calls `exit` and leaves the system.
+        /// Calls `exit` and leaves the system. A call from within `exit` does nothing.
         virtual void stop();
         /// A sleeping task is not ticked.
         virtual void sleep() { m_asleep = true; }
@@ -41,6 +41,17 @@ public:
         Task(const Task& other) : Unknown(other) {}
         Task& operator=(const Task&) { return *this; }
 
+        /// Runs one share of a tick, and gives what it throws to the system, so that the other shares still get their
+        /// turn. Without a system the exception goes to whoever ticks the task.
+        template <class Step> void guarded(Step step) {
+            try {
+                step();
+            } catch (const std::exception& error) {
+                if (!m_system) throw;
+                m_system->onException(error);
+            }
+        }
+
     private:
         friend class System;
 
@@ -48,6 +59,7 @@ public:
 
         System* m_system = nullptr;
         bool m_asleep = false;
+        bool m_stopping = false;
     };
 
     /// The longest sleep between two ticks.

@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 
 #include <cerrno>
+#include <new>
 
 namespace vorn {
 namespace {
@@ -52,7 +53,12 @@ bool TcpChannel::fill() {
         return false;
     }
     const auto size = static_cast<std::size_t>(count);
-    m_inbox.push({batch, size});
+    try {
+        m_inbox.push({batch, size});
+    } catch (const std::bad_alloc&) {
+        m_state = kBroken; // the stream now has a gap
+        return false;
+    }
     // A short read has emptied the socket, which saves asking again; but the end of the stream must still be read.
     if (size < sizeof batch && !hasHungUp())
         markDrained();
@@ -62,8 +68,14 @@ bool TcpChannel::fill() {
 }
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
-    if (!isAlive() || m_sendFailed || m_outbox.size() >= kMaxWaiting) return false;
-    for (const Bytes piece : pieces) m_outbox.push(piece);
+    const std::size_t waiting = m_outbox.size();
+    if (!isAlive() || m_sendFailed || waiting >= kMaxWaiting) return false;
+    try {
+        for (const Bytes piece : pieces) m_outbox.push(piece);
+    } catch (const std::bad_alloc&) {
+        m_outbox.cutTo(waiting);
+        return false;
+    }
     if (m_outbox.size() >= kBatchSize)
         flush();
     else

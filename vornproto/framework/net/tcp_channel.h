@@ -22,7 +22,8 @@ public:
     bool isAlive() const { return m_state == kConnecting || m_state == kConnected; }
     /// A tick would find nothing to do.
     bool isIdle() const {
-        return m_state == kConnected && !isReadable() && m_inbox.isEmpty() && (m_outbox.isEmpty() || !isWritable());
+        return m_state == kConnected && !isReadable() && m_inbox.isEmpty() && !m_inbox.isOversized() &&
+               (m_outbox.isEmpty() || !isWritable());
     }
     const Endpoint& getPeer() const { return m_peer; }
     void expectPeer(const Endpoint& peer) { m_peer = peer; }
