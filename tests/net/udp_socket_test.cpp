@@ -161,4 +161,16 @@ TEST_F(UdpSocketTest, ServerStoresNothingThatWasRefused) {
     EXPECT_FALSE(socket->connect(nullptr, L"127.0.0.1", 40000, {}));
 }
 
+TEST_F(UdpSocketTest, OtherConnectionsGetTheirTurnWhileOneCallbackThrows) {
+    vorn::UdpStream otherPeer;
+    ASSERT_TRUE(otherPeer.connect(&server, L"127.0.0.1", server.GetPort(), {}));
+    ASSERT_TRUE(Until([&] { return otherPeer.getConnectionState() == vorn::kConnected; }));
+    client->afterEcho = [] { throw std::runtime_error("bad luck"); };
+    for (int i = 0; i < 20; ++i) Send(EchoMessage(1));
+    const ByteVector message = EchoMessage(2);
+    ASSERT_GT(otherPeer.send(message.data(), static_cast<int>(message.size())), 0);
+    ASSERT_TRUE(Until([&] { return !server.newest->echoes.empty(); }));
+    EXPECT_LT(client->echoes.size(), 20u);
+}
+
 } // namespace

@@ -61,11 +61,12 @@ bool CCmdPackager::Send(vorn::OutputStream& out) const {
 
 bool CCmdPackager::Receive(vorn::InputStream& in) {
     Clear();
-    unsigned char bytes[4];
-    if (!ReadAll(in, bytes, 2)) return Fail(L"Error:Read Command ID error!!");
+    unsigned char bytes[6];
+    const std::size_t count = in.read(bytes, sizeof bytes);
+    if (count < 2) return Fail(L"Error:Read Command ID error!!");
     m_CmdID = vorn::loadLittleEndian<std::uint16_t>(bytes);
-    if (!ReadAll(in, bytes, 4)) return Fail(L"Error:Read Command Size(%d) error!", m_CmdID);
-    const auto word = vorn::loadLittleEndian<std::uint32_t>(bytes);
+    if (count < sizeof bytes) return Fail(L"Error:Read Command Size(%d) error!", m_CmdID);
+    const auto word = vorn::loadLittleEndian<std::uint32_t>(bytes + 2);
     if (!ReadAddress(in, word & kHasFrom, m_FromAddress))
         return Fail(L"Error:Read Command(%d) Src Address error!", m_CmdID);
     if (!ReadAddress(in, word & kHasTarget, m_TargetAddress))

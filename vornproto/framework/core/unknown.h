@@ -19,7 +19,7 @@ template <class T> using SharedPtr = std::shared_ptr<T>;
 /// The reference-counted root of the framework's objects. Derive from it virtually.
 ///
 /// An object on the heap lives until its last handle goes. One on the stack, or a member, must never be put in a
-/// handle. Handles to one object may be copied and dropped on any thread.
+/// handle. Handles to one object may be copied and dropped on any thread, but the last on one that may destroy it.
 class Unknown {
 public:
     template <class T> class Handle_T;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <compare>
+#include <cstdint>
 
 namespace vorn {
 
@@ -21,7 +23,10 @@ struct Uuid {
     std::array<unsigned char, 10> head{};
     uuid_node_t node;
 
-    bool isNil() const { return *this == Uuid{}; }
+    bool isNil() const {
+        const auto halves = std::bit_cast<std::array<std::uint64_t, 2>>(*this);
+        return (halves[0] | halves[1]) == 0;
+    }
 
     bool operator==(const Uuid&) const = default;
     std::strong_ordering operator<=>(const Uuid&) const = default;

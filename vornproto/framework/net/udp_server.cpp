@@ -49,7 +49,7 @@ void UdpServer::onTick(unsigned int elapsedMilliseconds) {
     const auto served = channel();
     if (!served) return;
     receiveDatagrams(*served);
-    served->tickLinks([=](UdpLink& link) { tickConnection(link, elapsedMilliseconds); });
+    served->tickLinks([&](UdpLink& link) { guarded([&] { tickConnection(link, elapsedMilliseconds); }); });
 }
 
 void UdpServer::receiveDatagrams(UdpChannel& from) {
