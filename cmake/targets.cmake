@@ -22,8 +22,11 @@ function(vornproto_add_library name)
   target_compile_features(${name} PUBLIC cxx_std_20)
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-  # The first keeps calls within a source direct. The second avoids symbols that would prevent unloading.
-  target_compile_options(${name} PRIVATE -fno-semantic-interposition $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
+  # Calls within a library are direct, and calls out of it skip the stubs.
+  target_compile_options(${name} PRIVATE -fno-semantic-interposition -fno-plt)
+  target_link_options(${name} PRIVATE LINKER:-Bsymbolic-functions)
+  # A unique symbol would keep the library from being unloaded.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)
   set_target_properties(${name} PROPERTIES
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR}
