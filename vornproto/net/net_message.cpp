@@ -84,8 +84,7 @@ bool CCmdPackager_packageToBuffer(const CCmdPackager& packager, vorn::Buffer& bu
     } catch (const std::bad_alloc&) {
         return false;
     }
-    unsigned char* at = buffer.getBuffer();
-    for (const vorn::Bytes piece : {frame.Head(), frame.Payload()}) at = std::copy(piece.begin(), piece.end(), at);
+    frame.CopyTo(buffer.getBuffer());
     return true;
 }
 

@@ -51,6 +51,10 @@ Frame::Frame(Kind kind, const CCmdPackager& packager)
     if (word & kHasTarget) append(target);
 }
 
+void Frame::CopyTo(unsigned char* at) const {
+    for (const vorn::Bytes piece : {Head(), Payload()}) at = std::copy(piece.begin(), piece.end(), at);
+}
+
 bool CCmdPackager::Send(vorn::OutputStream& out) const {
     const Frame frame(Frame::kStream, *this);
     for (const vorn::Bytes piece : {frame.Head(), frame.Payload()})
@@ -87,8 +91,7 @@ int CCmdPackager::Pack(void* buffer, int length) const {
     const auto size = static_cast<int>(frame.Size());
     if (!buffer) return size;
     if (size > length) return 0;
-    auto* at = static_cast<unsigned char*>(buffer);
-    for (const vorn::Bytes piece : {frame.Head(), frame.Payload()}) at = std::copy(piece.begin(), piece.end(), at);
+    frame.CopyTo(static_cast<unsigned char*>(buffer));
     return size;
 }
 

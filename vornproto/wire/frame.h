@@ -23,6 +23,8 @@ public:
     vorn::Bytes Head() const { return {m_Head.data(), m_HeadSize}; }
     vorn::Bytes Payload() const { return m_Payload; }
     std::size_t Size() const { return m_HeadSize + m_Payload.size(); }
+    /// Joins the pieces in a place that has room for `Size()` bytes.
+    void CopyTo(unsigned char* at) const;
 
 private:
     std::array<unsigned char, kMaxHeadSize> m_Head;
