@@ -8,13 +8,11 @@
 #include <optional>
 
 using fuzz::Check;
+using test::Boxed;
 
 namespace {
 
 using ByteVector = std::vector<unsigned char>;
-
-/// Some classes are too large for the stack, and their destructors are not virtual.
-template <class T> struct Boxed { T object; };
 
 template <class Packer, class T> ByteVector Written(const T& object) {
     Packer packer;

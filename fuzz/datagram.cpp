@@ -1,34 +1,23 @@
 // Two ends of a datagram connection, with the fuzzer as their hosts, their clock and the network between them.
 
+#include <fuzz/support/input.h>
 #include <vornproto/framework/net/udp_protocol.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 
+using fuzz::Check;
 using vorn::UdpProtocol;
 
 namespace {
 
 using ByteVector = std::vector<unsigned char>;
 
-void Require(bool holds, const char* invariant) {
-    if (holds) return;
-    std::fprintf(stderr, "Broken invariant: %s\n", invariant);
-    std::abort();
-}
-
 /// The fuzzer's bytes, and zeros after them.
-struct Choices {
-    vorn::Bytes rest;
+struct Choices : fuzz::Input {
+    using Input::Input;
 
-    unsigned char Next() {
-        if (rest.empty()) return 0;
-        const unsigned char byte = rest.front();
-        rest = rest.subspan(1);
-        return byte;
-    }
+    unsigned char Next() { return static_cast<unsigned char>(Byte()); }
     /// 0 to 65,025, and mostly small.
     std::size_t Size() {
         const std::size_t root = Next();
@@ -91,7 +80,7 @@ public:
     void Settle() {
         const auto isBusy = [](const End& end) { return end.protocol && end.protocol->queued() > 0; };
         for (int round = 0; !m_Forged && (isBusy(m_Ends[0]) || isBusy(m_Ends[1])); ++round) {
-            Require(round < 2000, "no stall");
+            Check(round < 2000, "no stall");
             m_Now += 10'000;
             Exchange(0);
             for (int i : {0, 1})
@@ -130,8 +119,8 @@ private:
         std::size_t count = 0;
         end.protocol->onTime(m_Now);
         end.protocol->transmit(m_Now, [&](vorn::Bytes datagram) {
-            Require(datagram.size() <= UdpProtocol::kMaxDatagramSize, "datagram size");
-            Require(++count <= UdpProtocol::kMaxWindow, "bounded burst");
+            Check(datagram.size() <= UdpProtocol::kMaxDatagramSize, "datagram size");
+            Check(++count <= UdpProtocol::kMaxWindow, "bounded burst");
             peer.arrivals.emplace_back(datagram.begin(), datagram.end());
         });
     }
@@ -141,8 +130,8 @@ private:
             end.protocol = UdpProtocol::answer(end.token, datagram, m_Now);
         if (!end.protocol) return;
         end.protocol->onDatagram(datagram, m_Now);
-        Require(end.protocol->available() <= UdpProtocol::kMaxUnread, "bounded unread bytes");
-        Require(end.protocol->held() < UdpProtocol::kMaxWindow, "bounded held segments");
+        Check(end.protocol->available() <= UdpProtocol::kMaxUnread, "bounded unread bytes");
+        Check(end.protocol->held() < UdpProtocol::kMaxWindow, "bounded held segments");
     }
 
     /// Alters a datagram under way, or makes one up. Without the token it must do no harm at all.
@@ -163,24 +152,24 @@ private:
         const vorn::Bytes bytes = PatternAt(end.sent, size);
         const std::size_t before = end.protocol->queued();
         const std::size_t taken = end.protocol->send(bytes) ? bytes.size() : 0;
-        Require(end.protocol->queued() == before + taken, "all bytes or none");
-        Require(end.protocol->queued() <= UdpProtocol::kMaxQueued, "bounded queue");
+        Check(end.protocol->queued() == before + taken, "all bytes or none");
+        Check(end.protocol->queued() <= UdpProtocol::kMaxQueued, "bounded queue");
         end.sent += taken;
     }
 
     void Receive(End& end, const End& peer, std::size_t size) const {
         ByteVector bytes(std::min(size, end.protocol->available()));
-        Require(end.protocol->receive(bytes) == bytes.size(), "available bytes can be read");
+        Check(end.protocol->receive(bytes) == bytes.size(), "available bytes can be read");
         if (m_Forged) return;
         for (vorn::Bytes rest = bytes; !rest.empty();) {
             const vorn::Bytes expected = PatternAt(end.received, rest.size());
-            Require(std::equal(expected.begin(), expected.end(), rest.begin()), "stream intact");
+            Check(std::equal(expected.begin(), expected.end(), rest.begin()), "stream intact");
             end.received += expected.size();
             rest = rest.subspan(expected.size());
         }
         const std::size_t arrived = end.received + end.protocol->available();
-        Require(arrived <= peer.sent, "nothing invented");
-        Require(end.protocol->getState() != vorn::kClosedByPeer || arrived == peer.sent, "a clean close lost nothing");
+        Check(arrived <= peer.sent, "nothing invented");
+        Check(end.protocol->getState() != vorn::kClosedByPeer || arrived == peer.sent, "a clean close lost nothing");
     }
 
     End m_Ends[2] = {{0x1111111111111111}, {0x2222222222222222}};
@@ -192,7 +181,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
-    for (Choices choices{{data, size}}; !choices.rest.empty();) world.Step(choices);
+    for (Choices choices(data, size); !choices.IsEmpty();) world.Step(choices);
     world.Settle();
     return 0;
 }

@@ -1,17 +1,15 @@
 // The receiving side of a session: arbitrary bytes, in arbitrary pieces, through packets and messages to commands.
 
+#include <fuzz/support/input.h>
 #include <vornproto/framework/core/byte_queue.h>
 #include <vornproto/framework/core/packet.h>
 #include <vornproto/net/net_message.h>
 
 #include <algorithm>
-#include <cstdlib>
+
+using fuzz::Check;
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) std::abort();
-}
 
 /// Hands out a stream piece by piece. The input's bytes are taken from the front, the pieces' sizes from its back.
 class PiecewiseInput final : public vorn::Input {
@@ -38,23 +36,25 @@ void CheckRoundTrip(const vorn::Message& message) {
     vorn::MemoryStream form;
     vorn::writeMessage(form, message);
     const auto again = vorn::readMessage(form);
-    Require(again->getClassId() == message.getClassId());
+    Check(again->getClassId() == message.getClassId(), "a message keeps its class");
     const auto& before = dynamic_cast<const NetMessage&>(message);
     const auto& after = dynamic_cast<const NetMessage&>(*again);
-    Require(after.m_FromAddress == before.m_FromAddress && after.m_TargetAddress == before.m_TargetAddress);
+    Check(after.m_FromAddress == before.m_FromAddress && after.m_TargetAddress == before.m_TargetAddress,
+          "a message keeps its addresses");
     if (const auto* command = dynamic_cast<const Msg_NetCommand*>(&message))
-        Require(again.cast<Msg_NetCommand>()->m_Data == command->m_Data);
+        Check(again.cast<Msg_NetCommand>()->m_Data == command->m_Data, "a message keeps its data");
 }
 
 void CheckCommand(const Msg_NetCommand* message) {
     const auto packager = convertToNetCommand(message);
     if (!packager) return;
     const auto again = convertToNetCommand(convertToNetMessage(packager.get()).get());
-    Require(again && again->GetCmdID() == packager->GetCmdID());
-    Require(again->GetFromAddress() == packager->GetFromAddress());
-    Require(again->GetTargetAddress() == packager->GetTargetAddress());
-    Require(std::equal(again->GetBuffer(), again->GetBuffer() + again->GetDataSize(), packager->GetBuffer(),
-                       packager->GetBuffer() + packager->GetDataSize()));
+    Check(again && again->GetCmdID() == packager->GetCmdID(), "a command keeps its id");
+    Check(again->GetFromAddress() == packager->GetFromAddress(), "a command keeps its source");
+    Check(again->GetTargetAddress() == packager->GetTargetAddress(), "a command keeps its target");
+    Check(std::equal(again->GetBuffer(), again->GetBuffer() + again->GetDataSize(), packager->GetBuffer(),
+                     packager->GetBuffer() + packager->GetDataSize()),
+          "a command keeps its payload");
 }
 
 void TakePacket(vorn::InputStream& packet) {

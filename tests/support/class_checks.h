@@ -47,19 +47,15 @@ struct Oddities {
 bool RegisterChecks(const char* className, const std::vector<Subject>& subjects, const Oddities& oddities);
 
 template <class T, class Packer> Subject SubjectOf() {
-    // Some classes are too large for the stack, and their destructors are not virtual.
-    struct Boxed {
-        T object;
-    };
     const auto writeFilled = [](Filler::Style style, ByteVector& bytes) {
-        const auto box = std::make_unique<Boxed>();
+        const auto box = std::make_unique<Boxed<T>>();
         Packer packer;
         if (!Filler(style)(box->object) || !box->object.Write(&packer)) return false;
         bytes = BytesOf(packer);
         return true;
     };
     const auto read = [](const ByteVector& bytes, ByteVector* again) {
-        const auto box = std::make_unique<Boxed>();
+        const auto box = std::make_unique<Boxed<T>>();
         Packer packer = Holding<Packer>(bytes);
         if constexpr (std::derived_from<T, CCmdHead>) packer.SetCmdID(T::kID);
         if (!box->object.Read(&packer)) return -1;

@@ -64,4 +64,7 @@ private:
     std::vector<unsigned char> m_Bytes;
 };
 
+/// Lets a class go on the heap: some are too large for the stack, and their destructors are not virtual.
+template <class T> struct Boxed { T object; };
+
 } // namespace test

@@ -8,8 +8,8 @@ namespace test {
 inline ByteVector Blanks(std::size_t count) { return ByteVector(count); }
 
 /// The result of the object's `Read` on these bytes.
-template <class T> bool ReadInto(T& object, const ByteVector& bytes) {
-    CCmdPackager packer = Holding(bytes);
+template <class Packer = CCmdPackager, class T> bool ReadInto(T& object, const ByteVector& bytes) {
+    auto packer = Holding<Packer>(bytes);
     return object.Read(&packer);
 }
 

@@ -1,5 +1,6 @@
 #include <tests/support/log_capture.h>
 #include <tests/support/payloads.h>
+#include <tests/support/reading.h>
 #include <vornproto/commands/game/classes.h>
 
 using namespace test;
@@ -48,36 +49,32 @@ TEST(VoidData, AppendsAllOfABodyOrNone) {
     }
 }
 
-template <class Record> bool ReadBody(Record& record, const ByteVector& bytes) {
-    auto body = Holding<CDataPackager>(bytes);
-    return record.Read(&body);
-}
-
 TEST(MatchPlayers, AreFiledByTheirFirstTextAndTheLaterOneStays) {
     const auto player = [](const wchar_t* key, const wchar_t* text) {
         return Sequence(key, text, 0.0f, 0.0f, 0.0f, 0);
     };
     CmdMatchPlayerReply reply;
     reply.m_Map1[L"old"] = {};
-    ASSERT_TRUE(ReadBody(reply, Sequence(3) + player(L"b", L"first") + player(L"", L"x") + player(L"b", L"second")));
+    ASSERT_TRUE(ReadInto<CDataPackager>(reply, Sequence(3) + player(L"b", L"first") + player(L"", L"x") +
+                                                   player(L"b", L"second")));
     EXPECT_EQ(Written<CDataPackager>(reply), Sequence(2) + player(L"", L"x") + player(L"b", L"second"));
 }
 
 TEST(AvatarData, EmptiesEachContainerBeforeItsCountAndLeavesTheLaterOnes) {
     CmdAvatarLoadDataReply avatar;
     for (auto& list : avatar.m_ItemLists) list.resize(1);
-    EXPECT_FALSE(ReadBody(avatar, Sequence(0, L"", 0, 1'000'000) + ByteVector(300)));
+    EXPECT_FALSE(ReadInto<CDataPackager>(avatar, Sequence(0, L"", 0, 1'000'000) + ByteVector(300)));
     EXPECT_TRUE(avatar.m_ItemLists[0].empty() && avatar.m_ItemLists[1].empty());
     EXPECT_EQ(avatar.m_ItemLists[2].size(), 1u);
 
     CmdAvatarSaveDataRequest save;
     save.m_Maps.fill({{1, 1}});
-    EXPECT_FALSE(ReadBody(save, Sequence(0, 2, 3, 7, 3, 9, -1)));
+    EXPECT_FALSE(ReadInto<CDataPackager>(save, Sequence(0, 2, 3, 7, 3, 9, -1)));
     EXPECT_EQ(save.m_Maps[0], (std::map<int, int>{{3, 9}}));
     EXPECT_TRUE(save.m_Maps[1].empty());
 
     CmdAvatarBuyDataRequest buy{0, 0, {1}};
-    EXPECT_FALSE(ReadBody(buy, Sequence(0, 0)));
+    EXPECT_FALSE(ReadInto<CDataPackager>(buy, Sequence(0, 0)));
     EXPECT_TRUE(buy.m_List1.empty());
 }
 

@@ -1,4 +1,4 @@
-#include <tests/support/bytes.h>
+#include <tests/support/payloads.h>
 #include <vornproto/messages/goods/carriers.h>
 
 using namespace test;
@@ -6,10 +6,8 @@ using namespace test;
 namespace {
 
 /// Reads a payload with two zero integers and then `rest`.
-bool ReadPayload(CCmdDeskwardReply& carrier, const ByteVector& rest) {
-    CCmdPackager packager = Holding(EmptyPlatformPart() + Sequence(0, 0) + rest);
-    packager.SetCmdID(CCmdDeskwardReply::kID);
-    return carrier.Read(&packager);
+bool ReadInner(CCmdDeskwardReply& carrier, const ByteVector& rest) {
+    return ReadPayload(carrier, Sequence(0, 0) + rest);
 }
 
 TEST(Carrier, HasTheIdOfItsTool) {
@@ -32,10 +30,10 @@ TEST(Carrier, SendsAllInnerBytesWhereverTheirReadPositionIs) {
 
 TEST(Carrier, ReadAppendsAndKeepsTheReadPosition) {
     CCmdDeskwardReply carrier;
-    ASSERT_TRUE(ReadPayload(carrier, Hex("00000002 aa bb")));
+    ASSERT_TRUE(ReadInner(carrier, Hex("00000002 aa bb")));
     ASSERT_TRUE(carrier.m_Packager.Take(1));
-    ASSERT_TRUE(ReadPayload(carrier, Hex("00000000")));
-    ASSERT_TRUE(ReadPayload(carrier, Hex("00000001 cc dd")));
+    ASSERT_TRUE(ReadInner(carrier, Hex("00000000")));
+    ASSERT_TRUE(ReadInner(carrier, Hex("00000001 cc dd")));
     EXPECT_EQ(BytesOf(carrier.m_Packager), Hex("aa bb cc"));
     EXPECT_EQ(carrier.m_Packager.GetReadPointer(), 1);
 }
@@ -44,7 +42,7 @@ TEST(Carrier, TakesNothingOnABadByteCount) {
     for (const int count : {-1, 3, INT_MAX}) {
         CCmdDeskwardReply carrier;
         const int capacity = carrier.m_Packager.GetBufferSize();
-        EXPECT_FALSE(ReadPayload(carrier, Sequence(count) + Hex("aa bb"))) << count;
+        EXPECT_FALSE(ReadInner(carrier, Sequence(count) + Hex("aa bb"))) << count;
         EXPECT_EQ(carrier.m_Packager.GetDataSize(), 0) << count;
         EXPECT_EQ(carrier.m_Packager.GetBufferSize(), capacity) << count;
     }
