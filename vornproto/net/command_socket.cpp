@@ -21,7 +21,7 @@ bool CCmdHead::Send(CCommandSocket* socket) const { return socket && socket->sen
 vorn::String vornproto::PeerNameOf(const CCommandSocket* socket) { return socket ? socket->getPeerName() : L""; }
 
 vorn::Handle<CCommandSocket> CCommandSocket::createInstance(CCmdAnalyserSocket* analyser) {
-    return new (std::nothrow) CCommandSocket(analyser);
+    return vorn::tryCreate([&] { return new CCommandSocket(analyser); });
 }
 
 bool CCommandSocket::attach(unsigned int socket) {

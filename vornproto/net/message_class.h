@@ -51,7 +51,9 @@ void MergeAttributesOnce(vorn::PropertyAttributes& own, const vorn::PropertyAttr
 /// `registerProperty_`, which fills `g_propertyAttributes_`. What follows the macro is private.
 #define VORNPROTO_MESSAGE_CLASS(Class)                                                            \
 public:                                                                                           \
-    static vorn::Handle<Class> createInstance() { return new (std::nothrow) Class; }              \
+    static vorn::Handle<Class> createInstance() {                                                 \
+        return vorn::tryCreate([] { return new Class; });                                         \
+    }                                                                                             \
     static vorn::Handle<vorn::Message> createMessage_() { return createInstance(); }              \
     static const vorn::String& getClassName_() { return g_className_; }                           \
     static std::uint32_t getClassId_() { return g_classId_; }                                     \

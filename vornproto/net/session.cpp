@@ -12,11 +12,7 @@ CNetSession::CNetSession(vorn::NetModule* module, CCmdAnalyser* analyser) : NetS
 }
 
 vorn::Handle<CNetSession> CNetSession::createInstance(vorn::NetModule* module, CCmdAnalyser* analyser) {
-    try {
-        return new CNetSession(module, analyser);
-    } catch (const std::bad_alloc&) { // the constructor claims memory too
-        return {};
-    }
+    return vorn::tryCreate([=] { return new CNetSession(module, analyser); });
 }
 
 bool CNetSession::sendNetCommand(const CCmdHead* command) {

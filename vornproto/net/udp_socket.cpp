@@ -1,5 +1,7 @@
 #include <vornproto/net/udp_socket.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLengthSize = 2;
@@ -16,7 +18,9 @@ bool Grow(std::vector<unsigned char>& buffer, std::size_t size) {
 
 } // namespace
 
-vorn::Handle<UdpClientSocket> UdpClientSocket::createInstance() { return new (std::nothrow) UdpClientSocket; }
+vorn::Handle<UdpClientSocket> UdpClientSocket::createInstance() {
+    return vorn::tryCreate([] { return new UdpClientSocket; });
+}
 
 bool UdpClientSocket::connect(vorn::UdpServer* server, const wchar_t* host, short port, const vorn::Uuid& id) {
     return UdpConnection::connect(server, host, static_cast<unsigned short>(port), id);
@@ -56,14 +60,17 @@ void UdpClientSocket::onTick(unsigned int elapsedMilliseconds) {
     while (Fill(m_Length, kLengthSize, m_LengthBytesRead)) {
         const int length = vorn::loadLittleEndian<std::int16_t>(m_Length);
         if (length <= 0) return close();
-        if (!Grow(m_Buffer, static_cast<std::size_t>(length))) return;
-        if (!Fill(m_Buffer.data(), length, m_FrameBytesRead)) return;
+        const int arrived = std::min(length, m_FrameBytesRead + available()); // the length alone claims no memory
+        if (!Grow(m_Buffer, static_cast<std::size_t>(arrived))) return;
+        if (!Fill(m_Buffer.data(), arrived, m_FrameBytesRead) || arrived < length) return;
         m_LengthBytesRead = m_FrameBytesRead = 0; // first, in case the callback throws
         m_Analyser.Analyse(m_Buffer.data(), length, reinterpret_cast<std::uintptr_t>(this), 0);
     }
 }
 
-vorn::Handle<UdpServerSocket> UdpServerSocket::createInstance() { return new (std::nothrow) UdpServerSocket; }
+vorn::Handle<UdpServerSocket> UdpServerSocket::createInstance() {
+    return vorn::tryCreate([] { return new UdpServerSocket; });
+}
 
 bool UdpServerSocket::listen(const vorn::String& host, unsigned short port) {
     if (!UdpServer::listen(port)) return false;

@@ -62,6 +62,19 @@ TEST(System, GoesOnAfterATaskThrowsSleepsOrDropsItself) {
     EXPECT_EQ(log.Take(), test::Lines{"Exception in a tick: bad luck"});
 }
 
+TEST(System, OutlivesATickThatDropsItsLastHandle) {
+    for (const bool runs : {false, true}) {
+        auto system = vorn::makeHandle<vorn::System>();
+        Job dropper([&] { std::exchange(system, {})->shutdown(); });
+        int ticks = 0;
+        Job next([&] { ++ticks; });
+        ASSERT_TRUE(dropper.start(system.get()) && next.start(system.get()));
+        runs ? void(system->run()) : system->tick();
+        EXPECT_EQ(ticks, 1);
+        EXPECT_EQ(next.m_Exits, 1);
+    }
+}
+
 TEST(System, StopsATaskOnceThoughItsExitStopsItAgain) {
     struct Tidy : vorn::System::Task {
         void exit() override {

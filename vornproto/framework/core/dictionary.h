@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
 #include <map>
 #include <utility>
 #include <vector>
@@ -23,49 +22,53 @@ public:
         return *this;
     }
 
-    /// Inserts the key, or replaces its value and keeps its place.
+    /// Inserts the key, or replaces its value and keeps its place. When memory runs out, nothing has changed.
     void set(const Key& key, Value value) {
-        if (const auto place = m_places.find(key); place != m_places.end()) {
-            std::swap(m_entries[place->second].value, value);
+        if (const auto found = m_slots.find(key); found != m_slots.end()) {
+            std::swap(found->second.value, value);
         } else {
-            m_entries.push_back({key, std::move(value)});
-            m_places.emplace(key, m_entries.size() - 1);
+            m_order.push_back({key}); // a gap, until its slot exists
+            m_order.back().slot = &m_slots.emplace(key, Slot{std::move(value), m_order.size() - 1}).first->second;
         }
     }
 
-    /// False when the key is not there. During a visit the value is destroyed only when the visit ends.
+    /// False when the key is not there. During a visit the value is destroyed only when the visit ends. It claims no
+    /// memory, so a destructor may call it.
     bool remove(const Key& key) {
-        const auto place = m_places.find(key);
-        if (place == m_places.end()) return false;
-        m_entries[place->second].removed = true;
-        m_unreleased.push_back(place->second);
-        m_places.erase(place);
+        auto node = m_slots.extract(key);
+        if (!node) return false;
+        m_order[node.mapped().place].slot = nullptr;
+        m_removed.insert(std::move(node));
         tidy();
         return true;
     }
 
     /// Null when the key is not there.
     const Value* find(const Key& key) const {
-        const auto place = m_places.find(key);
-        return place == m_places.end() ? nullptr : &m_entries[place->second].value;
+        const auto found = m_slots.find(key);
+        return found == m_slots.end() ? nullptr : &found->second.value;
     }
 
-    std::size_t count() const { return m_places.size(); }
+    std::size_t count() const { return m_slots.size(); }
 
     /// Calls `visit(key, value)` until it returns false. Entries added meanwhile are left to the next visit.
     template <class Visitor> void foreach(Visitor&& visit) const {
         const Visit scope(*this);
-        for (std::size_t i = 0, end = m_entries.size(); i < end; ++i) {
-            const Entry& entry = m_entries[i];
-            if (!entry.removed && !visit(entry.key, entry.value)) break;
+        for (std::size_t i = 0, end = m_order.size(); i < end; ++i) {
+            const Entry entry = m_order[i];
+            if (entry.slot && !visit(entry.key, std::as_const(entry.slot->value))) break;
         }
     }
 
 private:
+    struct Slot {
+        Value value;
+        std::size_t place; ///< in `m_order`
+    };
+
     struct Entry {
         Key key;
-        Value value;
-        bool removed = false;
+        Slot* slot = nullptr; ///< null in a gap
     };
 
     struct Visit {
@@ -78,25 +81,23 @@ private:
     };
 
     void insertAll(const Dictionary& other) {
-        for (const Entry& entry : other.m_entries)
-            if (!entry.removed) set(entry.key, entry.value);
+        for (const Entry& entry : other.m_order)
+            if (entry.slot) set(entry.key, entry.slot->value);
     }
 
     /// Lets removed values go, and closes the gaps once they outnumber the entries.
     void tidy() const {
-        if (m_visits > 0 || m_unreleased.empty()) return;
-        std::vector<Value> released; // destroyed last, since their destructors may come back here
-        for (const std::size_t place : m_unreleased) released.push_back(std::move(m_entries[place].value));
-        m_unreleased.clear();
-        if (m_entries.size() <= 2 * m_places.size()) return;
-        std::erase_if(m_entries, [](const Entry& entry) { return entry.removed; });
-        for (std::size_t i = 0; i < m_entries.size(); ++i) m_places[m_entries[i].key] = i;
+        if (m_visits > 0 || m_removed.empty()) return;
+        const auto released = std::exchange(m_removed, {}); // destroyed last, as their destructors may come back here
+        if (m_order.size() <= 2 * m_slots.size()) return;
+        std::erase_if(m_order, [](const Entry& entry) { return !entry.slot; });
+        for (std::size_t i = 0; i < m_order.size(); ++i) m_order[i].slot->place = i;
     }
 
+    std::map<Key, Slot> m_slots;
     // Mutable because the end of any visit, a const one too, finishes the removals made during it.
-    mutable std::deque<Entry> m_entries;
-    mutable std::map<Key, std::size_t> m_places;
-    mutable std::vector<std::size_t> m_unreleased;
+    mutable std::vector<Entry> m_order;
+    mutable std::multimap<Key, Slot> m_removed;
     mutable int m_visits = 0;
 };
 

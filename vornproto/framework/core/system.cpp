@@ -9,8 +9,8 @@ System::Task::~Task() { leave(); }
 
 bool System::Task::start(System* system) {
     if (!system || m_system) return false;
-    m_system = system;
     system->m_tasks.set(this, true);
+    m_system = system;
     if (init()) return true;
     leave();
     return false;
@@ -41,6 +41,7 @@ System::~System() {
 }
 
 bool System::run() {
+    const auto self = keepAlive();
     if (!init()) return false;
     while (!m_shuttingDown.exchange(false)) tick();
     exit();
@@ -62,6 +63,7 @@ void System::exit() {
 }
 
 void System::tick() {
+    const auto self = keepAlive();
     m_runThread.store(Thread::getCurrentThreadId(), std::memory_order_relaxed);
     m_poller->flush();
     m_poller->wait(kTickMilliseconds);

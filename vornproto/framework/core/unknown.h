@@ -93,9 +93,19 @@ private:
 
 template <class T> using Handle = Unknown::Handle_T<T>;
 
+/// What `create` returns from `new`, in a handle, which is empty when memory runs out, be it in the constructor.
+/// For a `createInstance`, which alone can reach its class's constructor.
+template <class Create> auto tryCreate(Create create) -> Handle<std::remove_pointer_t<decltype(create())>> {
+    try {
+        return create();
+    } catch (const std::bad_alloc&) {
+        return {};
+    }
+}
+
 /// A new object in a handle, which is empty when memory runs out.
 template <class T, class... Args> Handle<T> makeHandle(Args&&... arguments) {
-    return new (std::nothrow) T(std::forward<Args>(arguments)...);
+    return tryCreate([&] { return new T(std::forward<Args>(arguments)...); });
 }
 
 } // namespace vorn
