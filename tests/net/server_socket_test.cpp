@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 using namespace test;
 
@@ -49,6 +50,16 @@ TEST_F(ServerSocket, AdmitsPeersByTheirAddress) {
     m_Server.AddPermissionAddressFrom(FilterFile("127.0.0.3 127.0.0.6").getBuffer());
     for (unsigned char source = 2; source <= 7; ++source)
         EXPECT_EQ(Serves(source), source == 3 || source == 6) << +source;
+}
+
+TEST_F(ServerSocket, AdmitsPeersWhileAnotherThreadAddsRanges) {
+    std::thread loader([&] {
+        for (int i = 0; i < 20'000; ++i) m_Server.addRejectAddress({127, 0, 0, 2}, {127, 0, 0, 2});
+        m_Server.addPermissionAddress({127, 0, 0, 1}, {127, 0, 0, 2});
+    });
+    while (Serves(3)) EXPECT_TRUE(Serves(1));
+    loader.join();
+    EXPECT_FALSE(Serves(2));
 }
 
 TEST_F(ServerSocket, KeepsTheNewerOfTwoConnectionsFromOneServer) {

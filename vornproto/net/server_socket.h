@@ -44,7 +44,8 @@ public:
     const vorn::String& GetIP() const { return m_IP; }
     unsigned short GetPort() const { return m_Port; }
 
-    // Both load a filter file: one range a line, as two dotted addresses. Other lines are skipped.
+    // Both load a filter file: one range a line, as two dotted addresses. Other lines are skipped. Any thread may call
+    // them, also while the server runs.
     void AddRejectAddressFrom(const wchar_t* path);
     void AddPermissionAddressFrom(const wchar_t* path);
 

@@ -31,9 +31,7 @@ bool TcpServer::accept(TcpConnection* connection) {
 }
 
 bool TcpServer::permission(const IpAddress& peer) const {
-    const auto holdsPeer = [&](const Range& range) { return range.first <= peer && peer <= range.last; };
-    return std::none_of(m_rejected.begin(), m_rejected.end(), holdsPeer) &&
-           (m_permitted.empty() || std::any_of(m_permitted.begin(), m_permitted.end(), holdsPeer));
+    return !m_rejected.hold(peer).value_or(false) && m_permitted.hold(peer).value_or(true);
 }
 
 void TcpServer::onTick(unsigned int) {
@@ -61,6 +59,25 @@ bool TcpServer::offerNextPeer() {
     const std::unique_ptr<int, decltype(withdraw)> offer(&m_waitingPeer);
     if (permission(peer.address)) onAccept();
     return true;
+}
+
+TcpServer::Ranges& TcpServer::Ranges::operator=(const Ranges& other) {
+    if (this == &other) return *this;
+    const std::scoped_lock lock(m_mutex, other.m_mutex);
+    m_ranges = other.m_ranges;
+    return *this;
+}
+
+void TcpServer::Ranges::add(const Range& range) {
+    const std::lock_guard lock(m_mutex);
+    m_ranges.push_back(range);
+}
+
+std::optional<bool> TcpServer::Ranges::hold(const IpAddress& address) const {
+    const std::lock_guard lock(m_mutex);
+    if (m_ranges.empty()) return std::nullopt;
+    return std::any_of(m_ranges.begin(), m_ranges.end(),
+                       [&](const Range& range) { return range.first <= address && address <= range.last; });
 }
 
 } // namespace vorn
