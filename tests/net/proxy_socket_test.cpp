@@ -125,6 +125,15 @@ TEST_F(ProxySocket, GivesUpWhenTheProxyCannotConnect) {
     EXPECT_EQ(m_Client.m_Working, 0u);
 }
 
+TEST_F(ProxySocket, GivesUpWhenTheProxyIsDown) {
+    const unsigned short port = RawSocket::FreePort();
+    m_Client.SetProxy(L"127.0.0.1", port, L"", L"");
+    m_Client.connect(L"localhost", 8080);
+    ASSERT_TRUE(Until([&] { return m_Client.isInvalid(); }));
+    EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kNoHandshake);
+    EXPECT_EQ(m_Log.Take().back(), "connect proxy 127.0.0.1:" + std::to_string(port) + " error");
+}
+
 TEST_F(ProxySocket, ShowsARefusedMethodOnlyInTheConnectionState) {
     RawSocket proxy = Begin();
     Expect(proxy, Hex("05 01 00"));

@@ -86,7 +86,10 @@ void CFrameworkClientProxySocket::onTick(unsigned int elapsedMilliseconds) {
     const auto self = keepAlive();
     const bool isWhole = GatherReply();
     TcpConnection::onTick(elapsedMilliseconds); // not the command connection's, which would read frames
-    if (isWhole) OnReply(std::exchange(m_Reply, {}));
+    if (isWhole)
+        OnReply(std::exchange(m_Reply, {}));
+    else if (getConnectionState() == vorn::kConnectFailed)
+        GiveUp();
 }
 
 bool CFrameworkClientProxySocket::GatherReply() {
@@ -115,10 +118,14 @@ void CFrameworkClientProxySocket::OnReply(const Message& reply) {
         Report(L"Check proxy %s:%d ok, Start Working");
         StartWorking();
     } else if (m_State == kAwaitingConnect) {
-        Report(kConnectError);
-        m_State = kNoHandshake;
-        close();
+        GiveUp();
     }
+}
+
+void CFrameworkClientProxySocket::GiveUp() {
+    Report(kConnectError);
+    m_State = kNoHandshake;
+    close();
 }
 
 void CFrameworkClientProxySocket::StartWorking() {

@@ -6,7 +6,8 @@
 
 /// A client connection that can reach its server through a SOCKS5 proxy (RFC 1928, with the login of RFC 1929).
 ///
-/// The handshake runs in the ticks after `connect`, and commands are refused until it ends. It has no time-out, and a
+/// The handshake runs in the ticks after `connect`, and commands are refused until it ends. When the proxy cannot be
+/// reached or cannot reach the server, that is logged and the socket closes. The handshake has no time-out, and a
 /// refused method or login leaves it where it is: the host watches the connection state and its own clock.
 class CFrameworkClientProxySocket : public CFrameworkClientSocket {
 public:
@@ -52,6 +53,7 @@ private:
     /// Reads towards the reply that is due, and not a byte beyond it. True when it is whole.
     bool GatherReply();
     void OnReply(const Message& reply);
+    void GiveUp();
     void StartWorking();
     template <class... Args> void Report(const wchar_t* format, const Args&... arguments) const;
 
