@@ -54,6 +54,10 @@ TEST(Frames, CarryTheIdTheAddressesAndThePayload) {
         for (int cut = 0; cut < std::min(size, 200); ++cut) EXPECT_EQ(received.Unpack(packed.data(), cut), 0);
         EXPECT_EQ(received.Unpack((packed + Hex("ee")).data(), size + 1), size);
         expectReceived();
+
+        received = Holding(packed);
+        EXPECT_EQ(received.Unpack(received.GetBuffer(), size), size);
+        expectReceived();
     }
 }
 

@@ -45,7 +45,7 @@ public:
     bool Write(const void* data, int size) {
         if (size <= 0) return size == 0;
         if (size > GetRoom()) return GrowAndWrite(data, size);
-        std::memcpy(Advance(size), data, static_cast<std::size_t>(size));
+        std::memmove(Advance(size), data, static_cast<std::size_t>(size));
         return true;
     }
     /// No other pointer may slip through as a `bool`.
