@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <thread>
 
 using namespace test;
@@ -210,8 +209,7 @@ TEST_F(CommandSocket, ClosesAfterARefusedConnectAndCanConnectAgain) {
 }
 
 TEST_F(CommandSocket, SharesItsSocketWithACopyAndLeaksNoDescriptor) {
-    const auto openDescriptors = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); };
-    const auto before = openDescriptors();
+    const auto before = CountDescriptors();
     {
         auto client = ConnectClient(m_Server.getPort());
         Client copy = *client;
@@ -223,12 +221,12 @@ TEST_F(CommandSocket, SharesItsSocketWithACopyAndLeaksNoDescriptor) {
             bool attach(unsigned int socket) override { return m_Late && Client::attach(socket) && false; }
             bool m_Late = false;
         } refusing;
-        EXPECT_FALSE(refusing.connect(L"127.0.0.1", m_Listener.Port()));
+        EXPECT_FALSE(refusing.connect(L"127.0.0.1", m_Server.getPort()));
         refusing.m_Late = true;
-        EXPECT_FALSE(refusing.connect(L"127.0.0.1", m_Listener.Port()));
+        EXPECT_FALSE(refusing.connect(L"127.0.0.1", m_Server.getPort()));
     }
     ASSERT_TRUE(UntilClients(0));
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_TRUE(Until([&] { return CountDescriptors() == before; }));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 
 namespace test {
 namespace {
@@ -31,6 +32,8 @@ bool TickUntil(vorn::System& system, const std::function<bool()>& condition) {
     }
     return true;
 }
+
+std::ptrdiff_t CountDescriptors() { return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}); }
 
 ByteVector Packet(const ByteVector& content) {
     ByteVector length(4);
@@ -64,9 +67,11 @@ RawSocket RawSocket::Accept(vorn::System& system) const {
     return RawSocket(socket);
 }
 
-void RawSocket::Send(const ByteVector& bytes) const {
-    EXPECT_EQ(send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+bool RawSocket::TrySend(const ByteVector& bytes) const {
+    return send(m_Socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
 }
+
+void RawSocket::EndSending() const { shutdown(m_Socket, SHUT_WR); }
 
 ByteVector RawSocket::Receive(vorn::System& system, std::size_t count) const {
     ByteVector bytes(count);
@@ -78,6 +83,17 @@ ByteVector RawSocket::Receive(vorn::System& system, std::size_t count) const {
     }));
     bytes.resize(filled);
     return bytes;
+}
+
+std::optional<ByteVector> RawSocket::ReceiveToEnd(vorn::System& system) const {
+    ByteVector bytes;
+    ssize_t size = -1;
+    EXPECT_TRUE(TickUntil(system, [&] {
+        for (unsigned char block[65536]; (size = recv(m_Socket, block, sizeof block, MSG_DONTWAIT)) > 0;)
+            bytes.insert(bytes.end(), block, block + size);
+        return size == 0 || errno != EAGAIN;
+    }));
+    return size == 0 ? std::optional(std::move(bytes)) : std::nullopt;
 }
 
 bool RawSocket::SeesHangUp(vorn::System& system) const { return Receive(system, 1).empty(); }

@@ -4,16 +4,20 @@
 #include <vornproto/framework/core/system.h>
 
 #include <functional>
+#include <optional>
 
 namespace test {
 
 /// Ticks the system until the condition holds; false when it has not within 30 seconds.
 [[nodiscard]] bool TickUntil(vorn::System& system, const std::function<bool()>& condition);
 
+/// How many the process has open.
+std::ptrdiff_t CountDescriptors();
+
 /// The bytes behind their 32-bit length.
 ByteVector Packet(const ByteVector& content);
 
-/// A plain TCP socket on loopback, which plays a peer byte for byte. Nothing but `Connect` and `Send` waits.
+/// A plain TCP socket on loopback, which plays a peer byte for byte. Only connecting and sending wait.
 class RawSocket {
 public:
     RawSocket() = default;
@@ -31,11 +35,16 @@ public:
     unsigned short Port() const;
     /// Ticks the system until a peer has connected.
     RawSocket Accept(vorn::System& system) const;
-    void Send(const ByteVector& bytes) const;
+    /// False once the connection has been reset.
+    bool TrySend(const ByteVector& bytes) const;
+    void Send(const ByteVector& bytes) const { EXPECT_TRUE(TrySend(bytes)); }
     /// Ticks the system until that many bytes have come, or the stream has ended, and returns what came.
     ByteVector Receive(vorn::System& system, std::size_t count) const;
     /// Ticks the system until the peer hangs up; false when a byte comes instead.
     [[nodiscard]] bool SeesHangUp(vorn::System& system) const;
+    /// Ticks the system until the stream ends, and returns what came; nothing when it ends in a reset.
+    std::optional<ByteVector> ReceiveToEnd(vorn::System& system) const;
+    void EndSending() const;
     void Close();
 
 private:

@@ -1,35 +1,41 @@
 #include <vornproto/framework/core/poller.h>
 
+#include <vornproto/framework/core/time.h>
+
 #include <poll.h>
 #include <sys/epoll.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
+#include <functional>
+#include <new>
 #include <utility>
 
 namespace vorn {
 
 void Descriptor::close() {
-    if (!isOpen()) return;
-    watch(nullptr);
-    ::close(std::exchange(m_number, -1));
+    if (const int number = release(); number >= 0) ::close(number);
 }
 
-void Descriptor::watch(std::shared_ptr<Poller> poller) {
+int Descriptor::release() {
+    moveTo(nullptr);
+    return std::exchange(m_number, -1);
+}
+
+void Descriptor::watch(Poller* poller) {
+    if (poller || (m_poller && !m_poller->m_finishing)) moveTo(poller);
+}
+
+void Descriptor::moveTo(Poller* poller) {
     if (poller == m_poller || !isOpen()) return;
-    const bool flushPending = std::exchange(m_flushPending, false);
-    if (m_poller) {
-        epoll_ctl(m_poller->m_epoll, EPOLL_CTL_DEL, m_number, nullptr);
-        if (flushPending) std::erase(m_poller->m_unflushed, this);
-    }
-    epoll_event event{EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET, {this}};
+    if (m_poller) m_poller->remove(*this);
     // A descriptor that the poller has no room for still works: it is tried on every tick.
-    const bool added = poller && epoll_ctl(poller->m_epoll, EPOLL_CTL_ADD, m_number, &event) == 0;
-    m_poller = added ? std::move(poller) : nullptr;
+    m_poller = poller && poller->add(*this) ? poller : nullptr;
     m_readable = m_writable = true;
-    if (flushPending) flushSoon();
+    if (std::exchange(m_flushPending, false)) flushSoon();
 }
 
 void Descriptor::hurry() {
@@ -44,17 +50,37 @@ void Descriptor::flushSoon() {
 Poller::Poller() : m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_limit(INT_MAX) {}
 
 Poller::~Poller() {
+    finish(0);
     if (m_epoll >= 0) ::close(m_epoll);
+}
+
+bool Poller::add(Descriptor& descriptor) {
+    try {
+        m_watched.reserve(std::bit_ceil(m_watched.size() + 1));
+        m_unflushed.reserve(m_watched.capacity());
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    epoll_event event{EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET, {&descriptor}};
+    if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, descriptor.m_number, &event) != 0) return false;
+    descriptor.m_place = m_watched.size();
+    m_watched.push_back(&descriptor);
+    return true;
+}
+
+void Poller::remove(Descriptor& descriptor) {
+    epoll_ctl(m_epoll, EPOLL_CTL_DEL, descriptor.m_number, nullptr);
+    if (descriptor.m_flushPending) std::erase(m_unflushed, &descriptor);
+    m_watched.back()->m_place = descriptor.m_place;
+    m_watched[descriptor.m_place] = m_watched.back();
+    m_watched.pop_back();
 }
 
 void Poller::wait(int milliseconds) {
     milliseconds = std::min(milliseconds, std::exchange(m_limit, INT_MAX));
-    if (m_epoll < 0) {
-        ::poll(nullptr, 0, milliseconds);
-        return;
-    }
     std::array<epoll_event, 1024> events; // those beyond these end the next wait at once
-    const int count = epoll_wait(m_epoll, events.data(), events.size(), milliseconds);
+    const int count = m_epoll < 0 ? ::poll(nullptr, 0, milliseconds)
+                                  : epoll_wait(m_epoll, events.data(), events.size(), milliseconds);
     for (int i = 0; i < count; ++i) {
         Descriptor& descriptor = *static_cast<Descriptor*>(events[i].data.ptr);
         const bool hungUp = events[i].events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR);
@@ -62,6 +88,10 @@ void Poller::wait(int milliseconds) {
         descriptor.m_readable |= hungUp || events[i].events & EPOLLIN;
         descriptor.m_writable |= hungUp || events[i].events & EPOLLOUT;
     }
+    if (m_adopted.empty()) return;
+    const std::uint32_t now = getTimeTick();
+    for (const auto& descriptor : m_adopted) descriptor->linger(now);
+    std::erase_if(m_adopted, [](const auto& descriptor) { return !descriptor->isOpen(); });
 }
 
 void Poller::wakeWithin(int milliseconds) { m_limit = std::clamp(milliseconds, 0, m_limit); }
@@ -73,6 +103,25 @@ void Poller::flush() {
         descriptor->m_flushPending = false;
         descriptor->flush();
     }
+}
+
+void Poller::adopt(std::unique_ptr<Descriptor> descriptor) {
+    descriptor->watch(this);
+    m_adopted.push_back(std::move(descriptor));
+}
+
+void Poller::finish(int milliseconds) {
+    constexpr int kLookAgain = 5; // nothing wakes the poller when a peer acknowledges
+    const std::uint32_t start = getTimeTick();
+    for (;;) {
+        for (Descriptor* descriptor : m_watched) descriptor->flush();
+        const bool isLate = static_cast<int>(getTimeTick() - start) >= milliseconds;
+        if (isLate || std::none_of(m_watched.begin(), m_watched.end(), std::mem_fn(&Descriptor::isDelivering))) break;
+        wait(kLookAgain);
+    }
+    m_adopted.clear();
+    while (!m_watched.empty()) m_watched.back()->moveTo(nullptr);
+    m_finishing = false;
 }
 
 } // namespace vorn

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,10 +24,12 @@ public:
     int number() const { return m_number; }
     bool isOpen() const { return m_number >= 0; }
     void close();
-    /// Finishes what it can without waiting, and closes.
+    /// Gives the number away, still open.
+    int release();
+    /// Closes without waiting, and sees to what is queued.
     virtual void shutDown() { close(); }
     /// Moves the descriptor to another poller, or to none. A flush that is due is not lost.
-    void watch(std::shared_ptr<Poller> poller);
+    void watch(Poller* poller);
     bool isWatched() const { return m_poller != nullptr; }
 
     bool isReadable() const { return m_readable; }
@@ -43,17 +46,26 @@ public:
 protected:
     /// Has `flush` called before the poller next waits; at once when there is no poller.
     void flushSoon();
+    /// Sends what can be sent without waiting. It never closes.
     virtual void flush() {}
+    /// Something that was sent has not reached the peer, and still can.
+    virtual bool isDelivering() const { return false; }
+    /// The turn of an adopted descriptor, after each wait, until it closes itself. `now` is the time tick.
+    virtual void linger(std::uint32_t /*now*/) { close(); }
+    Poller* getPoller() const { return m_poller; }
 
 private:
     friend class Poller;
+
+    void moveTo(Poller* poller);
 
     int m_number;
     bool m_readable = true;
     bool m_writable = true;
     bool m_hungUp = false;
     bool m_flushPending = false;
-    std::shared_ptr<Poller> m_poller;
+    Poller* m_poller = nullptr;
+    std::size_t m_place = 0; ///< among those that the poller watches
 };
 
 /// The one place where a system's thread sleeps. It and its descriptors belong to that thread.
@@ -70,13 +82,26 @@ public:
     void wakeWithin(int milliseconds);
     /// Flushes every descriptor that asked for it.
     void flush();
+    /// Keeps a descriptor that nobody serves any more, and lets it `linger`.
+    void adopt(std::unique_ptr<Descriptor> descriptor);
+
+    /// From now until `finish`, a descriptor that is moved to no poller stays.
+    void beginToFinish() { m_finishing = true; }
+    /// Goes on while any descriptor is delivering, at most for the given time. Then it lets them all go.
+    void finish(int milliseconds);
 
 private:
     friend class Descriptor;
 
+    bool add(Descriptor& descriptor);
+    void remove(Descriptor& descriptor);
+
     int m_epoll;
     int m_limit;
-    std::vector<Descriptor*> m_unflushed;
+    bool m_finishing = false;
+    std::vector<Descriptor*> m_watched;
+    std::vector<Descriptor*> m_unflushed; ///< has room for all, since destructors ask for flushes too
+    std::vector<std::unique_ptr<Descriptor>> m_adopted;
 };
 
 } // namespace vorn

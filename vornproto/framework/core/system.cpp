@@ -33,18 +33,22 @@ System::System()
     : m_poller(std::make_shared<Poller>()), m_runThread(Thread::getCurrentThreadId()), m_lastTick(getTimeTick()) {}
 
 System::~System() {
+    m_poller->beginToFinish();
     System::exit();
     m_tasks.foreach([](Task* task, bool) {
         task->leave(); // one that started meanwhile, or whose own `stop` kept it here
         return true;
     });
+    m_poller->finish(kDeliveryMilliseconds);
 }
 
 bool System::run() {
     const auto self = keepAlive();
     if (!init()) return false;
     while (!m_shuttingDown.exchange(false)) tick();
+    m_poller->beginToFinish();
     exit();
+    m_poller->finish(kDeliveryMilliseconds);
     return true;
 }
 

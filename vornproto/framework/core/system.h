@@ -64,6 +64,8 @@ public:
 
     /// The longest sleep between two ticks.
     static constexpr int kTickMilliseconds = 10;
+    /// The longest that the end of `run`, and the destructor, wait for what TCP peers have not yet received.
+    static constexpr int kDeliveryMilliseconds = 2000;
 
     System();
     /// A copy has a loop of its own and no tasks; assignment changes nothing.
@@ -71,7 +73,7 @@ public:
     System& operator=(const System&) { return *this; }
     ~System() override;
 
-    /// `init`, ticks until `shutdown`, then `exit`. False when `init` refuses.
+    /// `init`, ticks until `shutdown`, then `exit`, and delivers what is queued. False when `init` refuses.
     virtual bool run();
     /// Ends `run` after the tick under way. Safe in a signal handler.
     virtual void shutdown() { m_shuttingDown = true; }

@@ -36,7 +36,7 @@ public:
     /// Begins to connect; the peer learns `id` as its `getPeerId`. False without a module, for an unknown host, and
     /// when the connect fails at once.
     virtual bool connect(const NetAddress& address, const Uuid& id);
-    /// Sends what the socket takes of the queue, and closes. It raises no event on this side.
+    /// Closes at once and raises no event on this side. The system delivers the queue, as for a `TcpConnection`.
     virtual void close();
     /// Queues a message, also before the peer has greeted. False when the session is not open or the message cannot
     /// be written into a packet; and when the peer has long stopped reading, which also aborts the session.

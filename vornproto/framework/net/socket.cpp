@@ -19,17 +19,15 @@ bool Socket::start(System* system) {
 }
 
 void Socket::stop() {
-    if (getSystem()) usePoller(nullptr);
-    Task::stop();
+    if (!getSystem()) return;
+    const auto self = keepAlive();
+    Task::stop(); // first, so that `exit` still closes on the system
+    followTask(*this);
 }
 
 void Socket::followTask(const System::Task& ticker) {
-    usePoller(ticker.getSystem() ? ticker.getSystem()->getPoller() : nullptr);
-}
-
-void Socket::usePoller(std::shared_ptr<Poller> poller) {
-    m_poller = std::move(poller);
-    if (m_descriptor) m_descriptor->watch(m_poller);
+    m_poller = ticker.getSystem() ? ticker.getSystem()->getPoller() : nullptr;
+    if (m_descriptor) m_descriptor->watch(m_poller.lock().get());
 }
 
 bool Socket::attach(unsigned int socket) {
@@ -38,7 +36,7 @@ bool Socket::attach(unsigned int socket) {
     if (!posix::localEndpoint(number) || !posix::makeNonBlocking(number)) return false;
     Socket::close();
     m_descriptor = makeDescriptor(number);
-    m_descriptor->watch(m_poller);
+    m_descriptor->watch(m_poller.lock().get());
     return true;
 }
 

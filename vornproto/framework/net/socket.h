@@ -19,7 +19,7 @@ public:
 
     /// Takes over an open socket in place of the one it has. After a failure the socket is still the caller's.
     virtual bool attach(unsigned int socket);
-    /// Sends what can be sent without waiting, and closes.
+    /// Returns at once, and leaves the object invalid and ready for another socket.
     virtual void close();
 
     bool isInvalid() const { return !m_descriptor || !m_descriptor->isOpen(); }
@@ -50,10 +50,8 @@ protected:
 private:
     friend class TcpServer;
 
-    void usePoller(std::shared_ptr<Poller> poller);
-
     std::shared_ptr<Descriptor> m_descriptor;
-    std::shared_ptr<Poller> m_poller;
+    std::weak_ptr<Poller> m_poller;
 };
 
 } // namespace vorn

@@ -1,13 +1,17 @@
 #include <vornproto/framework/net/tcp_channel.h>
 
+#include <vornproto/framework/core/time.h>
 #include <vornproto/framework/net/posix.h>
 
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 
 #include <cerrno>
 #include <new>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -15,7 +19,91 @@ namespace {
 /// The most that one call receives, and the most that waits for the end of the tick while the socket has room.
 constexpr std::size_t kBatchSize = 65536;
 
+/// Sends what the socket takes. False, with the queue emptied, when it will never take any more.
+bool sendQueue(Descriptor& socket, ByteQueue& queue) {
+    while (!queue.isEmpty() && socket.isWritable()) {
+        const ssize_t count = ::send(socket.number(), queue.view().data(), queue.size(), MSG_NOSIGNAL);
+        if (count >= 0) {
+            queue.pop(static_cast<std::size_t>(count));
+        } else if (errno == EAGAIN) {
+            socket.markFull();
+            break;
+        } else if (errno != EINTR) {
+            queue.clear();
+            return false;
+        }
+    }
+    queue.trim();
+    return true;
+}
+
+/// The bytes in the queue, and those in the socket that a peer which is still there has not acknowledged.
+std::size_t countUndelivered(const Descriptor& socket, const ByteQueue& queue) {
+    int count = 0;
+    const bool socketHasSome = ioctl(socket.number(), SIOCOUTQ, &count) == 0 && count > 0;
+    return queue.size() + (socketHasSome && posix::peerEndpoint(socket.number()) ? static_cast<std::size_t>(count) : 0);
+}
+
+/// Frees the socket's buffer at once, and keeps the peer from taking a stream that was cut short for a whole one.
+void reset(Descriptor& socket) {
+    const linger noTime{1, 0};
+    setsockopt(socket.number(), SOL_SOCKET, SO_LINGER, &noTime, sizeof noTime);
+    socket.close();
+}
+
 } // namespace
+
+/// What is left of a closed connection. It sends the queue, ends the stream, and discards input until the peer ends
+/// too: input that meets a closed socket resets the connection, and that destroys what is still on its way.
+class TcpChannel::Remains final : public Descriptor {
+public:
+    explicit Remains(TcpChannel& channel)
+        : Descriptor(channel.release()), m_outbox(std::exchange(channel.m_outbox, {})) {
+        advance();
+    }
+    ~Remains() override { advance(); }
+
+private:
+    // In milliseconds.
+    static constexpr std::uint32_t kPatience = 10'000;
+    static constexpr std::uint32_t kLookInterval = 100;
+
+    bool isDelivering() const override { return countUndelivered(*this, m_outbox) > 0; }
+
+    void linger(std::uint32_t now) override {
+        advance();
+        if (!isOpen() || now - m_lookedAt < kLookInterval) return;
+        m_lookedAt = now;
+        const std::size_t left = countUndelivered(*this, m_outbox);
+        if (left < std::exchange(m_left, left)) m_progressAt = now;
+        if (now - m_progressAt >= kPatience) left > 0 ? reset(*this) : close();
+    }
+
+    void advance() {
+        if (!isOpen()) return;
+        if (!sendQueue(*this, m_outbox)) return close();
+        if (m_outbox.isEmpty() && !std::exchange(m_hasEnded, true)) ::shutdown(number(), SHUT_WR);
+        discardInput();
+        if (m_hasEnded && m_peerHasEnded) close(); // the socket delivers the rest by itself
+    }
+
+    void discardInput() {
+        unsigned char batch[kBatchSize];
+        for (int batches = 0; isReadable() && !m_peerHasEnded; ++batches) {
+            if (batches == 16) return hurry();
+            const ssize_t count = ::recv(number(), batch, sizeof batch, 0);
+            if (count < 0 && errno == EAGAIN) return markDrained();
+            m_peerHasEnded = count == 0 || (count < 0 && errno != EINTR);
+        }
+    }
+
+    ByteQueue m_outbox;
+    bool m_hasEnded = false;
+    bool m_peerHasEnded = false;
+    std::size_t m_left = SIZE_MAX; ///< undelivered at the last look
+    std::uint32_t m_lookedAt = getTimeTick();
+    std::uint32_t m_progressAt = m_lookedAt;
+};
 
 TcpChannel::TcpChannel(int socket) : Descriptor(socket) {
     const int on = 1; // the queue already gathers small sends
@@ -69,7 +157,8 @@ bool TcpChannel::fill() {
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     const std::size_t waiting = m_outbox.size();
-    if (!isAlive() || m_sendFailed || waiting >= kMaxWaiting) return false;
+    m_overflowed |= isFull();
+    if (!isAlive() || m_sendFailed || isFull()) return false;
     try {
         for (const Bytes piece : pieces) m_outbox.push(piece);
     } catch (const std::bad_alloc&) {
@@ -86,32 +175,25 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
 void TcpChannel::flush() {
     if (m_state == kConnecting && isWritable()) checkConnect();
     if (m_state != kConnected && m_state != kClosedByPeer) return;
-    while (!m_outbox.isEmpty() && isWritable()) {
-        const ssize_t count = ::send(number(), m_outbox.view().data(), m_outbox.size(), MSG_NOSIGNAL);
-        if (count >= 0) {
-            m_outbox.pop(static_cast<std::size_t>(count));
-        } else if (errno == EAGAIN) {
-            markFull();
-            break;
-        } else if (errno != EINTR) {
-            // What the peer sent before it went is still to be read; the end of that ends the connection.
-            m_sendFailed = true;
-            m_outbox.clear();
-            ::shutdown(number(), SHUT_RDWR);
-        }
-    }
-    m_outbox.trim();
+    if (sendQueue(*this, m_outbox)) return;
+    // What the peer sent before it went is still to be read; the end of that ends the connection.
+    m_sendFailed = true;
+    ::shutdown(number(), SHUT_RDWR);
+}
+
+bool TcpChannel::isDelivering() const {
+    const bool isOver = m_overflowed || m_state == kConnectFailed || m_state == kBroken;
+    return !isOver && countUndelivered(*this, m_outbox) > 0;
 }
 
 void TcpChannel::shutDown() {
     if (!isOpen()) return;
-    watch(nullptr); // so that the socket is tried whatever was last known of it
-    flush();
-    // Closing over unread bytes resets the connection, which could destroy what was just sent.
-    unsigned char unread[4096];
-    for (int i = 0; i < 256 && ::recv(number(), unread, sizeof unread, 0) > 0; ++i) {
+    if (m_overflowed) reset(*this);
+    try {
+        if (Poller* poller = getPoller()) poller->adopt(std::make_unique<Remains>(*this));
+    } catch (const std::bad_alloc&) { // best effort, then
     }
-    close();
+    if (isOpen()) Remains{*this};
     m_state = kClosed;
     m_inbox.clear();
     m_outbox.clear();

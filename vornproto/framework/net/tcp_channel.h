@@ -20,6 +20,7 @@ public:
 
     ConnectionState getState() const { return m_state; }
     bool isAlive() const { return m_state == kConnecting || m_state == kConnected; }
+    bool isFull() const { return m_outbox.size() >= kMaxWaiting; }
     /// A tick would find nothing to do.
     bool isIdle() const {
         return m_state == kConnected && !isReadable() && m_inbox.isEmpty() && !m_inbox.isOversized() &&
@@ -32,17 +33,23 @@ public:
     void consume(std::size_t count) override { m_inbox.pop(count); }
     /// The end of the stream changes the state only here, and so only after the reader has asked for all before it.
     bool fill() override;
+    /// A peer for which this finds the queue full is not waited for at the end.
     bool put(std::initializer_list<Bytes> pieces) override;
 
     /// Completes a connect and sends what the socket takes of the queue.
     void flush() override;
+    /// Leaves the socket and the queue to the poller, if there is one.
     void shutDown() override;
 
 private:
+    class Remains;
+
+    bool isDelivering() const override;
     void checkConnect();
 
     ConnectionState m_state = kConnecting;
     bool m_sendFailed = false;
+    bool m_overflowed = false;
     ByteQueue m_inbox;
     ByteQueue m_outbox;
     Endpoint m_peer;

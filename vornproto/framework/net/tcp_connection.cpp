@@ -26,8 +26,8 @@ void TcpConnection::onTick(unsigned int) {
 }
 
 int TcpConnection::send(const void* data, int size) {
-    const bool queued = size >= 0 && channel() && channel()->put({asBytes(data, static_cast<std::size_t>(size))});
-    return queued ? size : -1;
+    if (size < 0 || !channel() || channel()->isFull()) return -1; // the caller may try again, so the peer is kept
+    return channel()->put({asBytes(data, static_cast<std::size_t>(size))}) ? size : -1;
 }
 
 int TcpConnection::receive(void* data, int size) {

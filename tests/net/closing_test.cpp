@@ -1,0 +1,112 @@
+#include <tests/net/stream_fixture.h>
+#include <vornproto/framework/core/time.h>
+#include <vornproto/net/session.h>
+
+#include <future>
+
+using namespace test;
+
+namespace {
+
+/// A connection of either transport to a raw peer, with more queued than the sockets between them can hold.
+struct Closing : testing::TestWithParam<std::string> {
+    void SetUp() override {
+        if (GetParam() == "Stream") {
+            m_Stream = CCommandSocket::createInstance(nullptr);
+            ASSERT_TRUE(m_Stream->start(m_System.get()) && m_Stream->connect(L"127.0.0.1", m_Listener.Port()));
+        } else {
+            m_Session = CNetSession::createInstance(&m_Module, nullptr);
+            ASSERT_TRUE(m_Module.start(m_System.get()) && m_Session->connect({L"127.0.0.1", m_Listener.Port()}, {}));
+        }
+        m_Peer = m_Listener.Accept(*m_System);
+        if (m_Session) m_Peer.Send(Packet(Hex("564e5331") + ByteVector(16)));
+        if (m_Session) m_Peer.Receive(*m_System, 24);
+        for (int i = 0; i < kCommands; ++i) ASSERT_TRUE(Send());
+    }
+
+    bool Send() { return m_Stream ? m_Stream->send(m_Command) : m_Session->sendNetCommand(&m_Command); }
+    void Close() { m_Stream ? m_Stream->close() : m_Session->close(); }
+    void Destroy() { m_Stream.reset(), m_Session.reset(); }
+
+    void ExpectAllAndAnOrderlyEnd(vorn::System& system) const {
+        const ByteVector frame = Hex("ffff 00004000") + BytesOf(m_Command);
+        const ByteVector packet = Packet(GetParam() == "Stream" ? frame : Hex("6f7c1998 00 868040") + frame);
+        const ByteVector received = m_Peer.ReceiveToEnd(system).value_or(ByteVector());
+        ASSERT_EQ(received.size(), kCommands * packet.size());
+        for (int i = 0; i < kCommands; ++i)
+            EXPECT_TRUE(std::equal(packet.begin(), packet.end(), &received[i * packet.size()]));
+    }
+
+    static constexpr int kCommands = 16;
+    const CCmdPackager m_Command = Holding(ByteVector(1 << 20, 7));
+    const RawSocket m_Listener = RawSocket::Listen();
+    vorn::Handle<vorn::System> m_System = vorn::makeHandle<vorn::System>();
+    const std::ptrdiff_t m_Descriptors = CountDescriptors();
+    vorn::NetModule m_Module;
+    vorn::Handle<CCommandSocket> m_Stream;
+    vorn::Handle<CNetSession> m_Session;
+    RawSocket m_Peer;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Closing, testing::Values("Stream", "Session"), [](auto& info) { return info.param; });
+
+TEST_P(Closing, DeliversToALateReaderThatStillSends) {
+    Close();
+    EXPECT_FALSE(Send());
+    m_Peer.Send(EchoPacket(1));
+    ExpectAllAndAnOrderlyEnd(*m_System);
+    m_Peer.Close();
+    m_System->tick();
+    EXPECT_EQ(CountDescriptors(), m_Descriptors);
+}
+
+TEST_P(Closing, DeliversToAPeerThatHasHalfClosed) {
+    m_Peer.EndSending();
+    ASSERT_TRUE(TickUntil(*m_System, [&] { return m_Stream ? m_Stream->isInvalid() : !m_Session->isOpen(); }));
+    ExpectAllAndAnOrderlyEnd(*m_System);
+}
+
+TEST_P(Closing, DeliversWhenTheSystemIsDestroyedAfterTheConnection) {
+    Destroy();
+    const auto reader = std::async(std::launch::async, [&] {
+        vorn::System pacer;
+        ExpectAllAndAnOrderlyEnd(pacer);
+    });
+    m_System.reset();
+}
+
+TEST_P(Closing, DeliversAtTheEndOfRun) {
+    const auto reader = std::async(std::launch::async, [&] {
+        vorn::System pacer;
+        m_Peer.Send(EchoPacket(1));
+        ExpectAllAndAnOrderlyEnd(pacer);
+    });
+    m_System->shutdown();
+    EXPECT_TRUE(m_System->run());
+    Close();
+}
+
+TEST_P(Closing, RunEndsThoughThePeerNeverReads) {
+    m_System->shutdown();
+    EXPECT_TRUE(m_System->run());
+    Destroy();
+    EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
+}
+
+TEST_P(Closing, GivesUpOnAPeerThatOnlyTalks) {
+    const std::uint32_t start = vorn::getTimeTick();
+    Close();
+    EXPECT_TRUE(TickUntil(*m_System, [&] { return !m_Peer.TrySend({0}); }));
+    EXPECT_GE(vorn::getTimeTick() - start, 10'000u);
+    EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
+}
+
+TEST_P(Closing, DropsAPeerWithAFullQueueAtOnce) {
+    while (Send()) {
+    }
+    m_System->tick();
+    EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
+    EXPECT_FALSE(m_Peer.ReceiveToEnd(*m_System));
+}
+
+} // namespace
