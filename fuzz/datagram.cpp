@@ -42,7 +42,7 @@ vorn::Bytes PatternAt(std::size_t offset, std::size_t maxSize) {
 }
 
 struct End {
-    UdpProtocol::Token token;
+    UdpProtocol::Token token = 0; ///< the answerer's is known once it exists
     std::optional<UdpProtocol> protocol{};
     std::deque<ByteVector> arrivals{};
     std::size_t sent = 0;
@@ -125,9 +125,23 @@ private:
         });
     }
 
+    void OfferToGate(const ByteVector& datagram) {
+        auto& [caller, answerer] = m_Ends;
+        if (UdpProtocol::Gate::isHello(datagram)) {
+            m_Gate.challenge(datagram, {}, m_Now, [&](vorn::Bytes challenge) {
+                Check(challenge.size() <= datagram.size(), "no amplification");
+                caller.arrivals.emplace_back(challenge.begin(), challenge.end());
+            });
+        } else if (auto admitted = m_Gate.admit(datagram, {}, m_Now)) {
+            Check(!answerer.protocol || m_Forged, "one connection for one caller");
+            if (answerer.protocol) return;
+            answerer.protocol = std::move(admitted);
+            answerer.token = *UdpProtocol::tokenOf(datagram);
+        }
+    }
+
     void Deliver(End& end, const ByteVector& datagram) {
-        if (!end.protocol && UdpProtocol::isHello(datagram))
-            end.protocol = UdpProtocol::answer(end.token, datagram, m_Now);
+        if (&end == &m_Ends[1]) OfferToGate(datagram);
         if (!end.protocol) return;
         end.protocol->onDatagram(datagram, m_Now);
         Check(end.protocol->available() <= UdpProtocol::kMaxUnread, "bounded unread bytes");
@@ -172,7 +186,8 @@ private:
         Check(end.protocol->getState() != vorn::kClosedByPeer || arrived == peer.sent, "a clean close lost nothing");
     }
 
-    End m_Ends[2] = {{0x1111111111111111}, {0x2222222222222222}};
+    End m_Ends[2] = {{0x1111111111111111}, {}};
+    UdpProtocol::Gate m_Gate{{1, 2}, 0};
     UdpProtocol::Time m_Now = 0;
     bool m_Forged = false;
 };

@@ -1,7 +1,7 @@
 #include <tests/framework/udp/stream_bytes.h>
 #include <tests/support/network.h>
 #include <vornproto/framework/net/posix.h>
-#include <vornproto/framework/net/udp_channel.h>
+#include <vornproto/framework/net/udp_server.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -140,35 +140,41 @@ TEST_F(UdpServerTest, CopiesCarryOnWhenTheOriginalsGo) {
     EXPECT_TRUE(Until([&] { return peer.closes == 1; }));
 }
 
-TEST_F(UdpServerTest, FloodOfHellosDisplacesOnlyTheOldestAndReachesNoHost) {
+TEST_F(UdpServerTest, FloodOfHellosDisplacesNobodyAndIsAnsweredFromTheAddressCalled) {
     Stream stream;
     Stream& peer = Connect(stream);
     const vorn::Descriptor raw(vorn::posix::openBound(vorn::posix::Protocol::Udp, 0));
-    const auto send = [&](const ByteVector& datagram) {
-        vorn::posix::sendDatagram(raw.number(), {{127, 0, 0, 1}, server->getPort()}, datagram);
+    const vorn::Endpoint called{{127, 0, 0, 2}, server->getPort()};
+    const auto send = [&](const ByteVector& datagram) { vorn::posix::sendDatagram(raw.number(), {called}, datagram); };
+    const auto receive = [&] {
+        ByteVector answer(25);
+        vorn::Route route;
+        EXPECT_TRUE(Until([&] { return vorn::posix::receiveDatagram(raw.number(), answer, route).has_value(); }));
+        EXPECT_TRUE(route.peer == called);
+        return answer;
     };
-    const auto drawConfirm = [&] {
+    const auto drawChallenge = [&] {
         send(Hex("01") + ByteVector(8 + 16));
-        ByteVector challenge(17);
-        vorn::Endpoint sender;
-        EXPECT_TRUE(Until([&] { return vorn::posix::receiveDatagram(raw.number(), challenge, sender).has_value(); }));
-        return Hex("03") + ByteVector(challenge.begin() + 9, challenge.end());
+        return receive();
     };
     const auto offersOnceAllIsIn = [&] {
         const std::size_t before = peer.received.size();
         EXPECT_TRUE(stream.Send(Hex("00")) && Until([&] { return peer.received.size() > before; }));
         return server->offers;
     };
-    const ByteVector displaced = drawConfirm(), kept = drawConfirm();
-    for (std::size_t i = 1; i < vorn::UdpChannel::kMaxHalfOpen; ++i) drawConfirm();
-    for (const ByteVector& stray : {displaced, ByteVector(), StreamBytes(9), StreamBytes(5000)}) send(stray);
+    const ByteVector challenge = drawChallenge(), token(&challenge[9], &challenge[17]);
+    const ByteVector confirm =
+        Hex("03") + token + ByteVector(8 + 16) + ByteVector(challenge.begin() + 17, challenge.end());
+    for (int i = 0; i < 5000; ++i) drawChallenge();
+    for (const ByteVector& stray : {ByteVector(), StreamBytes(9), StreamBytes(5000)}) send(stray);
     EXPECT_EQ(offersOnceAllIsIn(), 1);
-    send(kept);
+    send(confirm);
+    EXPECT_EQ(receive()[0], 4);
     EXPECT_EQ(offersOnceAllIsIn(), 2);
 
-    send(Hex("06") + ByteVector(kept.begin() + 1, kept.end()) + ByteVector(8));
+    send(Hex("06") + token + ByteVector(8));
     ASSERT_TRUE(Until([&] { return server->getConnectionCount() == 1; }));
-    send(kept); // stale by now
+    send(confirm);
     EXPECT_EQ(offersOnceAllIsIn(), 2);
 }
 

@@ -24,4 +24,10 @@ struct Endpoint {
     std::strong_ordering operator<=>(const Endpoint&) const = default;
 };
 
+/// The way of a datagram.
+struct Route {
+    Endpoint peer;
+    IpAddress local{}; ///< which of this machine's addresses; zeroes leave the choice to the system
+};
+
 } // namespace vorn

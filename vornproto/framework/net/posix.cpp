@@ -7,6 +7,7 @@
 
 #include <bit>
 #include <cerrno>
+#include <cstring>
 
 namespace vorn::posix {
 namespace {
@@ -30,9 +31,25 @@ struct Native {
     socklen_t size = sizeof address;
 };
 
-bool switchOn(int socket, int option) {
+/// One datagram, with room for a note of its local address, in the form that the socket calls take and fill.
+struct Envelope {
+    Envelope(Native& remote, void* data, std::size_t size) : bytes{data, size} {
+        header.msg_name = remote.get();
+        header.msg_namelen = remote.size;
+        header.msg_iov = &bytes;
+        header.msg_iovlen = 1;
+        header.msg_control = note;
+        header.msg_controllen = sizeof note;
+    }
+
+    iovec bytes;
+    alignas(cmsghdr) char note[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    msghdr header{};
+};
+
+bool switchOn(int socket, int option, int level = SOL_SOCKET) {
     const int on = 1;
-    return setsockopt(socket, SOL_SOCKET, option, &on, sizeof on) == 0;
+    return setsockopt(socket, level, option, &on, sizeof on) == 0;
 }
 
 int giveUp(int socket) {
@@ -69,16 +86,34 @@ int acceptPeer(int listener, Endpoint& peer) {
     return socket;
 }
 
-void sendDatagram(int socket, const Endpoint& peer, Bytes datagram) {
-    Native remote(peer);
-    ::sendto(socket, datagram.data(), datagram.size(), MSG_NOSIGNAL, remote.get(), remote.size);
+void learnLocalAddresses(int socket) { switchOn(socket, IP_PKTINFO, IPPROTO_IP); }
+
+void sendDatagram(int socket, const Route& route, Bytes datagram) {
+    Native remote(route.peer);
+    if (route.local == IpAddress{}) {
+        ::sendto(socket, datagram.data(), datagram.size(), MSG_NOSIGNAL, remote.get(), remote.size);
+        return;
+    }
+    Envelope envelope(remote, const_cast<unsigned char*>(datagram.data()), datagram.size());
+    const in_pktinfo source{0, std::bit_cast<in_addr>(route.local), {}};
+    cmsghdr* note = CMSG_FIRSTHDR(&envelope.header);
+    note->cmsg_len = CMSG_LEN(sizeof source);
+    note->cmsg_level = IPPROTO_IP;
+    note->cmsg_type = IP_PKTINFO;
+    std::memcpy(CMSG_DATA(note), &source, sizeof source);
+    ::sendmsg(socket, &envelope.header, MSG_NOSIGNAL);
 }
 
-std::optional<Bytes> receiveDatagram(int socket, std::span<unsigned char> buffer, Endpoint& sender) {
+std::optional<Bytes> receiveDatagram(int socket, std::span<unsigned char> buffer, Route& route) {
     Native remote;
-    const ssize_t size = ::recvfrom(socket, buffer.data(), buffer.size(), 0, remote.get(), &remote.size);
+    Envelope envelope(remote, buffer.data(), buffer.size());
+    const ssize_t size = ::recvmsg(socket, &envelope.header, 0);
     if (size < 0) return std::nullopt;
-    sender = remote.toEndpoint();
+    in_pktinfo called{};
+    const cmsghdr* note = CMSG_FIRSTHDR(&envelope.header);
+    if (note && note->cmsg_level == IPPROTO_IP && note->cmsg_type == IP_PKTINFO)
+        std::memcpy(&called, CMSG_DATA(note), sizeof called);
+    route = {remote.toEndpoint(), std::bit_cast<IpAddress>(called.ipi_spec_dst)};
     return buffer.first(static_cast<std::size_t>(size));
 }
 

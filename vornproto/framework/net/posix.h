@@ -18,10 +18,12 @@ int openConnecting(const Endpoint& peer, bool keepAlive);
 /// The next waiting peer of a listening socket, or -1.
 int acceptPeer(int listener, Endpoint& peer);
 
+/// Has `receiveDatagram` tell which local address was called.
+void learnLocalAddresses(int socket);
 /// A datagram that the socket cannot take is lost, as it might be anywhere on its way.
-void sendDatagram(int socket, const Endpoint& peer, Bytes datagram);
+void sendDatagram(int socket, const Route& route, Bytes datagram);
 /// The next waiting datagram, in the buffer and cut to its size; nothing when none is waiting.
-std::optional<Bytes> receiveDatagram(int socket, std::span<unsigned char> buffer, Endpoint& sender);
+std::optional<Bytes> receiveDatagram(int socket, std::span<unsigned char> buffer, Route& route);
 /// A number that nobody can guess; nothing when the system has no random bytes to give.
 std::optional<std::uint64_t> randomNumber();
 

@@ -23,12 +23,15 @@ void UdpLink::transmitSoon() {
 
 UdpChannel::UdpChannel(int socket, const UdpChannel* predecessor) : Descriptor(socket) {
     if (predecessor) m_links = predecessor->m_links;
+    posix::learnLocalAddresses(socket);
+    const auto first = posix::randomNumber(), second = posix::randomNumber();
+    if (first && second) m_gate.emplace(SipKey{*first, *second}, readClock());
 }
 
 UdpChannel::LinkPtr UdpChannel::call(const Endpoint& peer, const Uuid& id) {
     const auto token = posix::randomNumber();
     if (!token) return nullptr;
-    const auto link = std::make_shared<UdpLink>(UdpLink{UdpProtocol(*token, id, readClock()), peer, this});
+    const auto link = std::make_shared<UdpLink>(UdpLink{UdpProtocol(*token, id, readClock()), {peer}, this});
     m_links.set(*token, link);
     transmitSoon(*link);
     return link;
@@ -37,50 +40,31 @@ UdpChannel::LinkPtr UdpChannel::call(const Endpoint& peer, const Uuid& id) {
 bool UdpChannel::receiveNext() {
     if (!isOpen() || !isReadable()) return false;
     unsigned char buffer[UdpProtocol::kMaxDatagramSize + 1]; // so that one too long is seen to be
-    Endpoint sender;
-    const auto datagram = posix::receiveDatagram(number(), buffer, sender);
+    Route route;
+    const auto datagram = posix::receiveDatagram(number(), buffer, route);
     if (!datagram) {
         markDrained();
         return false;
     }
-    // The token alone finds the link, since a peer with several addresses may answer from another. Nothing is ever
-    // sent but to the address that was called or that has confirmed.
-    if (UdpProtocol::isHello(*datagram)) {
-        answer(*datagram, sender);
+    // The token alone finds the link, since a peer with several addresses may answer from another. A link sends
+    // only to the address that was called or that has confirmed.
+    if (UdpProtocol::Gate::isHello(*datagram)) {
+        if (m_gate) m_gate->challenge(*datagram, route.peer, readClock(), sinkTo(route));
     } else if (const auto token = UdpProtocol::tokenOf(*datagram)) {
         if (const LinkPtr* link = m_links.find(*token))
             (*link)->protocol.onDatagram(*datagram, readClock());
         else
-            confirm(*token, *datagram);
+            admit(*token, *datagram, route);
     }
     return true;
 }
 
-/// Each Hello gets a token of its own, a repeated one too. The caller confirms only one, and the others age.
-void UdpChannel::answer(Bytes hello, const Endpoint& caller) {
-    const auto token = m_answersCallers ? posix::randomNumber() : std::nullopt;
-    if (!token) return;
-    if (m_answered.size() == kMaxHalfOpen) {
-        m_halfOpen.erase(m_answered.front());
-        m_answered.pop_front();
-    }
-    const auto now = readClock();
-    m_answered.push_back(*token);
-    const auto place = m_halfOpen.emplace(*token, UdpLink{UdpProtocol::answer(*token, hello, now), caller, this}).first;
-    transmit(place->second, now);
-}
-
-void UdpChannel::confirm(Token token, Bytes datagram) {
-    const auto place = m_halfOpen.find(token);
-    if (place == m_halfOpen.end()) return;
-    const auto now = readClock();
-    UdpProtocol& protocol = place->second.protocol;
-    protocol.onTime(now); // ends one that has waited too long
-    protocol.onDatagram(datagram, now);
-    if (protocol.getState() != kConnected) return;
-    m_offer = std::make_shared<UdpLink>(std::move(place->second));
-    m_links.set(token, m_offer);
-    m_halfOpen.erase(place);
+void UdpChannel::admit(Token token, Bytes datagram, const Route& route) {
+    auto protocol = m_gate ? m_gate->admit(datagram, route.peer, readClock()) : std::nullopt;
+    if (!protocol) return;
+    const auto link = std::make_shared<UdpLink>(UdpLink{std::move(*protocol), route, this});
+    m_links.set(token, link);
+    m_offer = link;
 }
 
 void UdpChannel::refuseOffer() {
@@ -120,8 +104,11 @@ void UdpChannel::flush() {
 }
 
 void UdpChannel::transmit(UdpLink& link, UdpProtocol::Time now) const {
-    if (isOpen())
-        link.protocol.transmit(now, [&](Bytes datagram) { posix::sendDatagram(number(), link.peer, datagram); });
+    if (isOpen()) link.protocol.transmit(now, sinkTo(link.route));
+}
+
+UdpProtocol::Sink UdpChannel::sinkTo(const Route& route) const {
+    return [this, &route](Bytes datagram) { posix::sendDatagram(number(), route, datagram); };
 }
 
 void UdpChannel::shutDown() {
@@ -135,8 +122,7 @@ void UdpChannel::shutDown() {
     });
     flush();
     close();
-    m_halfOpen.clear();
-    m_answered.clear();
+    m_gate.reset();
 }
 
 } // namespace vorn

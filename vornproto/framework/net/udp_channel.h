@@ -5,14 +5,12 @@
 #include <vornproto/framework/net/udp_protocol.h>
 #include <vornproto/framework/net/udp_server.h>
 
-#include <deque>
-
 namespace vorn {
 
 /// One connection's state, which its socket and its connection objects share, so that either may go first.
 struct UdpLink {
     UdpProtocol protocol;
-    Endpoint peer;
+    Route route;
     UdpChannel* channel = nullptr;                    ///< null once no socket serves the link
     std::vector<UdpServer::UdpConnection*> holders{}; ///< a connection and its copies, oldest first
     bool toldClosed = false;
@@ -28,14 +26,11 @@ class UdpChannel final : public Descriptor {
 public:
     using LinkPtr = std::shared_ptr<UdpLink>;
 
-    /// Beyond this many, a new Hello takes the place of the oldest.
-    static constexpr std::size_t kMaxHalfOpen = 4096;
-
     /// Takes over a non-blocking socket, and the ended links of the channel that it replaces, if any.
     UdpChannel(int socket, const UdpChannel* predecessor);
     ~UdpChannel() override { shutDown(); }
 
-    void ignoreCallers() { m_answersCallers = false; }
+    void ignoreCallers() { m_gate.reset(); }
     /// Null when no token can be drawn.
     LinkPtr call(const Endpoint& peer, const Uuid& id);
 
@@ -57,14 +52,12 @@ public:
 private:
     void flush() override;
     void transmit(UdpLink& link, UdpProtocol::Time now) const;
-    void answer(Bytes hello, const Endpoint& caller);
-    void confirm(UdpProtocol::Token token, Bytes datagram);
+    UdpProtocol::Sink sinkTo(const Route& route) const;
+    void admit(UdpProtocol::Token token, Bytes datagram, const Route& route);
 
     Dictionary<UdpProtocol::Token, LinkPtr> m_links;
-    std::map<UdpProtocol::Token, UdpLink> m_halfOpen;
-    std::deque<UdpProtocol::Token> m_answered; ///< the tokens of the latest answers, oldest first
+    std::optional<UdpProtocol::Gate> m_gate; ///< without it, callers are ignored
     LinkPtr m_offer;
-    bool m_answersCallers = true;
 };
 
 } // namespace vorn

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace vorn {
 namespace {
@@ -15,9 +16,14 @@ enum Kind : unsigned char { kHello = 1, kChallenge, kConfirm, kAck, kData, kClos
 // Where the fields lie.
 constexpr std::size_t kTokenAt = 1;
 constexpr std::size_t kBodyAt = 9;
+constexpr std::size_t kChallengeTimeAt = 17;
+constexpr std::size_t kConfirmIdAt = 17;
+constexpr std::size_t kConfirmTimeAt = kConfirmIdAt + sizeof(Uuid);
 constexpr std::size_t kRoomAt = 17;
 constexpr std::size_t kHeldAt = 18;
-constexpr std::size_t kNumberAt = kHeldAt + UdpProtocol::kMaxWindow / 8;
+constexpr std::size_t kEchoAt = kHeldAt + UdpProtocol::kMaxWindow / 8;
+constexpr std::size_t kStampAt = kEchoAt + 4;
+constexpr std::size_t kNumberAt = kStampAt + 4;
 constexpr std::size_t kStreamAt = kNumberAt + 8;
 static_assert(kStreamAt + UdpProtocol::kSegmentSize == UdpProtocol::kMaxDatagramSize);
 
@@ -35,17 +41,25 @@ constexpr int kMaxCloses = 10;
 /// Enough to keep acknowledgements coming on a link that loses datagrams for other reasons than crowding.
 constexpr double kMinWindow = 8;
 constexpr double kFirstWindow = 16;
+/// How much more than the link's capacity may be under way before a loss is blamed on that.
+constexpr double kHeadroom = 1.15;
+/// What is left of the measured capacity after each round trip with a loss, unless it is measured again.
+constexpr double kCapacityFading = 0.875;
+constexpr Time kLeastRoundTripLife = 10'000'000;
 
 std::uint64_t numberAt(Bytes datagram, std::size_t at) { return loadLittleEndian<std::uint64_t>(&datagram[at]); }
+
+/// Never 0.
+std::uint32_t stampOf(Time time) { return std::max(static_cast<std::uint32_t>(time), 1u); }
 
 bool isWellFormed(Bytes datagram) {
     const std::size_t size = datagram.size();
     switch (size > 0 ? datagram[0] : 0) {
-    case kHello: return size == kBodyAt + sizeof(Uuid);
-    case kConfirm: return size == kBodyAt;
-    case kAck: return size == kNumberAt;
+    case kHello:
+    case kChallenge: return size == kBodyAt + 16;
+    case kConfirm: return size == kConfirmTimeAt + 8;
+    case kAck: return size == kStampAt;
     case kData: return size > kStreamAt && size <= UdpProtocol::kMaxDatagramSize;
-    case kChallenge:
     case kClose: return size == kBodyAt + 8;
     default: return false;
     }
@@ -77,16 +91,6 @@ private:
 
 UdpProtocol::UdpProtocol(Token token, const Uuid& id, Time now)
     : m_token(token), m_id(id), m_heardAt(now), m_spokeAt(now), m_progressAt(now), m_window(kFirstWindow) {}
-
-UdpProtocol UdpProtocol::answer(Token token, Bytes hello, Time now) {
-    UdpProtocol answerer(token, {}, now);
-    answerer.m_phase = Phase::Answering;
-    answerer.m_peerToken = numberAt(hello, kTokenAt);
-    std::memcpy(&answerer.m_id, &hello[kBodyAt], sizeof(Uuid));
-    return answerer;
-}
-
-bool UdpProtocol::isHello(Bytes datagram) { return isWellFormed(datagram) && datagram[0] == kHello; }
 
 std::optional<UdpProtocol::Token> UdpProtocol::tokenOf(Bytes datagram) {
     if (datagram.size() < kBodyAt) return std::nullopt;
@@ -142,19 +146,21 @@ void UdpProtocol::onDatagram(Bytes datagram, Time now) {
     case kChallenge:
         if (m_phase != Phase::Calling) return;
         m_peerToken = numberAt(datagram, kBodyAt);
+        m_challengedAt = loadLittleEndian<Time>(&datagram[kChallengeTimeAt]);
         m_phase = Phase::Confirming;
         m_owesAnswer = true;
         break;
     case kConfirm:
-        if (m_phase != Phase::Answering && m_phase != Phase::Open) return;
-        m_phase = Phase::Open;
+        if (m_phase != Phase::Open) return;
         m_owesAnswer = true;
         break;
     case kAck:
     case kData:
         if (!knowsPeer || !takeAck(datagram, now)) return;
         m_phase = Phase::Open;
-        if (datagram[0] == kData) takeSegment(numberAt(datagram, kNumberAt), datagram.subspan(kStreamAt));
+        if (datagram[0] == kAck) break;
+        m_echo = loadLittleEndian<std::uint32_t>(&datagram[kStampAt]);
+        takeSegment(numberAt(datagram, kNumberAt), datagram.subspan(kStreamAt));
         break;
     case kClose:
         if (knowsPeer) end(numberAt(datagram, kBodyAt) == m_nextExpected ? kClosedByPeer : kBroken);
@@ -168,6 +174,9 @@ bool UdpProtocol::takeAck(Bytes datagram, Time now) {
     const std::uint64_t next = numberAt(datagram, kBodyAt);
     if (next > m_firstSegment + m_segments.size() || datagram[kRoomAt] > kMaxWindow) return false;
     m_peerLimit = std::max(m_peerLimit, next + datagram[kRoomAt]);
+    m_backOff = 0; // the echoes keep the time-out right, so it grows only while the peer is silent
+    if (const auto echo = loadLittleEndian<std::uint32_t>(&datagram[kEchoAt]))
+        measureRoundTrip(stampOf(now) - echo, now);
 
     const auto hasArrived = [&](std::uint64_t number) {
         const std::uint64_t bit = number - next;
@@ -178,14 +187,14 @@ bool UdpProtocol::takeAck(Bytes datagram, Time now) {
         Segment& segment = m_segments[i];
         if (segment.fate == Fate::Arrived || !hasArrived(m_firstSegment + i)) continue;
         segment.fate = Fate::Arrived;
+        ++m_arrived;
         m_window = std::min<double>(m_window + (m_window < m_slowStartLimit ? 1 : 1 / m_window), kMaxWindow);
         if (!newest || segment.turn > newest->turn) newest = &segment;
     }
     if (newest) {
         m_progressAt = now;
         m_lastArrivedTurn = std::max(m_lastArrivedTurn, newest->turn);
-        // Of a repeated segment, nobody knows which sending arrived.
-        if (!newest->repeated) measureRoundTrip(now - newest->sentAt);
+        measureCapacity(*newest, now);
     }
 
     if (next <= m_firstSegment) return true;
@@ -226,8 +235,12 @@ void UdpProtocol::onTime(Time now) {
 }
 
 /// The smoothing of RFC 6298.
-void UdpProtocol::measureRoundTrip(Time sample) {
-    sample = std::max<Time>(sample, 1);
+void UdpProtocol::measureRoundTrip(Time sample, Time now) {
+    sample = std::clamp<Time>(sample, 1, kSilenceLimit);
+    if (m_leastRoundTrip == 0 || sample <= m_leastRoundTrip) {
+        m_leastRoundTrip = sample;
+        m_leastMeasuredAt = now;
+    }
     if (m_roundTrip == 0) {
         m_roundTrip = sample;
         m_roundTripSpread = sample / 2;
@@ -235,7 +248,12 @@ void UdpProtocol::measureRoundTrip(Time sample) {
         m_roundTripSpread += (std::abs(sample - m_roundTrip) - m_roundTripSpread) / 4;
         m_roundTrip += (sample - m_roundTrip) / 8;
     }
-    m_backOff = 0;
+}
+
+void UdpProtocol::measureCapacity(const Segment& arrived, Time now) {
+    const Time span = std::max<Time>({now - arrived.sentAt, m_leastRoundTrip, 1});
+    const double rate = static_cast<double>(m_arrived - arrived.arrivedBefore) / static_cast<double>(span);
+    m_capacity = std::max(m_capacity, rate * static_cast<double>(m_leastRoundTrip));
 }
 
 Time UdpProtocol::getTimeout() const {
@@ -243,8 +261,8 @@ Time UdpProtocol::getTimeout() const {
     return std::min(timeout << m_backOff, kMaxTimeout);
 }
 
-/// A segment that a later one has overtaken is lost after little more than a round trip, and that halves the window.
-/// When one times out with no such word, all count as lost, and sending starts again slowly.
+/// A segment that a later one has overtaken is lost after little more than a round trip. When one times out with no
+/// such word, all count as lost, and sending starts again slowly.
 void UdpProtocol::findLosses(Time now) {
     const Time timeout = getTimeout();
     const Time patience = m_roundTrip == 0 ? timeout : m_roundTrip + m_roundTrip / 4 + m_roundTripSpread;
@@ -256,30 +274,40 @@ void UdpProtocol::findLosses(Time now) {
         const bool lost = timedOut || (isOvertaken(segment) && now - segment.sentAt >= patience);
         if (segment.fate != Fate::UnderWay || !lost) continue;
         segment.fate = Fate::Due;
-        segment.repeated = true;
-        if (segment.turn <= m_lastSlowedTurn) continue;
-        m_window = m_slowStartLimit = std::max(m_window / 2, kMinWindow);
-        m_lastSlowedTurn = m_lastTurn;
+        if (segment.turn > m_lastJudgedTurn) judgeLoss(segment, now);
     }
     if (!timedOut) return;
-    m_window = kMinWindow;
+    m_slowStartLimit = std::max(m_slowStartLimit, std::exchange(m_window, kMinWindow));
     m_backOff = std::min(m_backOff + 1, kMaxBackOff);
+}
+
+/// A loss tells of crowding only if more was under way than the link has lately carried. The window then shrinks to
+/// what it has carried, or by half at most.
+void UdpProtocol::judgeLoss(const Segment& lost, Time now) {
+    m_lastJudgedTurn = m_lastTurn;
+    // The way may have become longer. Halving the window drains our part of a queue, which would look the same.
+    if (now - m_leastMeasuredAt > kLeastRoundTripLife) {
+        m_leastRoundTrip = 0;
+        m_capacity = 0;
+    }
+    const double bearable = kHeadroom * m_capacity;
+    m_capacity *= kCapacityFading;
+    if (static_cast<double>(lost.underWay) <= bearable) return;
+    m_window = m_slowStartLimit = std::max(std::clamp(bearable, m_window / 2, m_window), kMinWindow);
 }
 
 // What goes out
 
 void UdpProtocol::transmit(Time now, const Sink& sink) {
     const auto isDueAfter = [&](Time interval) { return m_owesAnswer || now - m_spokeAt >= interval; };
+    const Bytes id = asBytes(&m_id, sizeof m_id);
     switch (m_phase) {
     case Phase::Calling:
-        if (isDueAfter(kHandshakeInterval))
-            emit(Datagram(kHello, m_token).append(asBytes(&m_id, sizeof m_id)), now, sink);
+        if (isDueAfter(kHandshakeInterval)) emit(Datagram(kHello, m_token).append(id), now, sink);
         break;
     case Phase::Confirming:
-        if (isDueAfter(kHandshakeInterval)) emit(Datagram(kConfirm, m_peerToken), now, sink);
-        break;
-    case Phase::Answering:
-        if (m_owesAnswer) emit(Datagram(kChallenge, m_peerToken).add(m_token), now, sink);
+        if (isDueAfter(kHandshakeInterval))
+            emit(Datagram(kConfirm, m_peerToken).add(m_token).append(id).add(m_challengedAt), now, sink);
         break;
     case Phase::Open:
         if (!m_outbox.isEmpty()) transmitSegments(now, sink);
@@ -303,9 +331,11 @@ void UdpProtocol::transmitSegments(Time now, const Sink& sink) {
         segment.fate = Fate::UnderWay;
         segment.turn = ++m_lastTurn;
         segment.sentAt = now;
-        ++underWay;
+        segment.arrivedBefore = m_arrived;
+        segment.underWay = ++underWay;
         const Bytes bytes = m_outbox.view().subspan(static_cast<std::size_t>(segment.offset - m_bytesAcked));
-        emit(makeAck(kData).add<std::uint64_t>(m_firstSegment + i).append(bytes.first(segment.size)), now, sink);
+        const std::uint64_t number = m_firstSegment + i;
+        emit(makeAck(kData).add(stampOf(now)).add(number).append(bytes.first(segment.size)), now, sink);
     }
 }
 
@@ -332,7 +362,7 @@ UdpProtocol::Datagram UdpProtocol::makeAck(unsigned char kind) {
     }
     m_toldLimit = m_nextExpected + getRoom();
     Datagram datagram(kind, m_peerToken);
-    datagram.add(m_nextExpected).add(static_cast<unsigned char>(getRoom())).append(held);
+    datagram.add(m_nextExpected).add(static_cast<unsigned char>(getRoom())).append(held).add(std::exchange(m_echo, 0));
     return datagram;
 }
 
@@ -340,6 +370,41 @@ void UdpProtocol::emit(const Datagram& datagram, Time now, const Sink& sink) {
     m_owesAnswer = false;
     m_spokeAt = now;
     sink(datagram.view());
+}
+
+// The gate
+
+bool UdpProtocol::Gate::isHello(Bytes datagram) { return isWellFormed(datagram) && datagram[0] == kHello; }
+
+UdpProtocol::Token UdpProtocol::Gate::makeToken(Bytes callersTokenAndId, const Endpoint& caller,
+                                                Time challengedAt) const {
+    Datagram text(kChallenge, static_cast<Token>(challengedAt));
+    return sipHash(m_key, text.append(callersTokenAndId).append(caller.address).add(caller.port).view());
+}
+
+void UdpProtocol::Gate::challenge(Bytes hello, const Endpoint& caller, Time now, const Sink& sink) const {
+    const Time challengedAt = now - m_openedAt;
+    const Token token = makeToken(hello.subspan(kTokenAt), caller, challengedAt);
+    sink(Datagram(kChallenge, numberAt(hello, kTokenAt)).add(token).add(challengedAt).view());
+}
+
+std::optional<UdpProtocol> UdpProtocol::Gate::admit(Bytes datagram, const Endpoint& caller, Time now) {
+    if (!isWellFormed(datagram) || datagram[0] != kConfirm) return std::nullopt;
+    const Token token = numberAt(datagram, kTokenAt);
+    const auto challengedAt = loadLittleEndian<Time>(&datagram[kConfirmTimeAt]);
+    if (token != makeToken(datagram.first(kConfirmTimeAt).subspan(kBodyAt), caller, challengedAt)) return std::nullopt;
+
+    // By then the caller has given up. Only what has expired is forgotten, so no Confirm counts twice.
+    m_expiredUpTo = std::max(m_expiredUpTo, now - m_openedAt - kSilenceLimit);
+    if (m_spent.size() >= kMaxSpent) m_expiredUpTo = std::max(m_expiredUpTo, m_spent.begin()->first);
+    m_spent.erase(m_spent.begin(), m_spent.lower_bound({m_expiredUpTo + 1, 0}));
+    if (challengedAt <= m_expiredUpTo || !m_spent.emplace(challengedAt, token).second) return std::nullopt;
+
+    UdpProtocol answerer(token, {}, now);
+    answerer.m_phase = Phase::Open;
+    answerer.m_peerToken = numberAt(datagram, kBodyAt);
+    std::memcpy(&answerer.m_id, &datagram[kConfirmIdAt], sizeof(Uuid));
+    return answerer;
 }
 
 } // namespace vorn

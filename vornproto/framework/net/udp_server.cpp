@@ -125,6 +125,6 @@ bool UdpServer::UdpConnection::isAlive() const {
 
 Uuid UdpServer::UdpConnection::getId() const { return m_link ? m_link->protocol.getId() : Uuid(); }
 
-String UdpServer::UdpConnection::getPeerName() const { return m_link ? m_link->peer.toString() : String(); }
+String UdpServer::UdpConnection::getPeerName() const { return m_link ? m_link->route.peer.toString() : String(); }
 
 } // namespace vorn
