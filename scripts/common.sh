@@ -20,7 +20,7 @@ need_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...] builds into build/PRESET.
+# build PRESET [TARGET...] builds into build/PRESET. With VORNPROTO_WERROR=ON, a warning fails it.
 build() {
     local preset=$1 packages=(cmake ninja-build g++)
     shift
@@ -28,6 +28,6 @@ build() {
     case $preset in release | asan | tsan) packages+=(libgtest-dev libgmock-dev locales microsocks tzdata) ;; esac
     case $preset in bench) packages+=(libbenchmark-dev) ;; esac
     need_packages "${packages[@]}"
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --preset "$preset" --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR="${VORNPROTO_WERROR:-OFF}" >/dev/null
     cmake --build "build/$preset" ${1:+--target "$@"}
 }

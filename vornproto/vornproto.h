@@ -22,3 +22,4 @@
 #include <vornproto/util/date_time.h>
 #include <vornproto/util/utility.h>
 #include <vornproto/wire/analyser.h>
+#include <vornproto/wire/define.h>

@@ -19,6 +19,10 @@ public:
 
     template <class... Fields> bool operator()(Fields&&... fields) { return (Fill(fields) && ...); }
 
+    void NoteList(const char* text) { m_Lists += text; }
+    /// The text of every field list that was entered.
+    const std::string& Lists() const { return m_Lists; }
+
     bool ReadCount(int& count) const {
         count = m_Depth > 1 ? m_Style.innerCount : m_Style.outerCount;
         return true;
@@ -59,6 +63,7 @@ private:
     void Set(vorn::Buffer& buffer, int) { buffer = vorn::Buffer({TakeBytes(5), 5}); }
 
     Style m_Style;
+    std::string m_Lists;
     int m_Serial = 0;
     int m_Depth = 0;
     std::vector<unsigned char> m_Bytes;

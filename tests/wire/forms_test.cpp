@@ -33,7 +33,7 @@ struct Maps {
     std::map<int, int> m_LastWins, m_FirstWins;
     std::map<int, Row> m_Keyed;
 
-    VORNPROTO_PLAIN_MESSAGE(Map(m_LastWins), Map<kKeepOld | kFirstWins>(m_FirstWins), KeyedBy<&Row::m_Key>(m_Keyed))
+    VORNPROTO_PLAIN_MESSAGE(Map(m_LastWins), MapWith<kKeepOld | kFirstWins>(m_FirstWins), KeyedBy<&Row::m_Key>(m_Keyed))
 };
 
 struct Wide {
@@ -88,18 +88,19 @@ TEST(Rows, AreSizedOnceTheCountIsAccepted) {
 }
 
 TEST(List, FollowsItsRules) {
-    using namespace vornproto::forms;
+    using enum vornproto::Rule;
+    using vornproto::forms::ListWith;
     const auto check = [](auto form, const ByteVector& bytes, bool succeeds, const Ints& expected) {
         Ints list{9};
         EXPECT_EQ(ReadFrom(bytes, form(list)), succeeds) << testing::PrintToString(bytes);
         EXPECT_EQ(list, expected) << testing::PrintToString(bytes);
     };
-    check(List<kUsual, Ints>, Sequence(3, 1, 2), false, {1, 2});
-    check(List<kUsual, Ints>, Sequence(-1), false, {9});
-    check(List<kEmptyFirst, Ints>, Sequence(-1), false, {});
-    check(List<kKeepOld, Ints>, Sequence(1, 5), true, {9, 5});
-    check(List<kLenient, Ints>, Sequence(-1), true, {});
-    check(List<kLenient, Ints>, Sequence(INT_MAX, 4), false, {4});
+    check(ListWith<kUsual>, Sequence(3, 1, 2), false, {1, 2});
+    check(ListWith<kUsual>, Sequence(-1), false, {9});
+    check(ListWith<kEmptyFirst>, Sequence(-1), false, {});
+    check(ListWith<kKeepOld>, Sequence(1, 5), true, {9, 5});
+    check(ListWith<kLenient>, Sequence(-1), true, {});
+    check(ListWith<kLenient>, Sequence(INT_MAX, 4), false, {4});
 }
 
 TEST(CountsFirst, SendsAllCountsBeforeAnyEntry) {

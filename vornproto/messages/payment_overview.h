@@ -43,8 +43,6 @@ private:
     Numbers& numbers;
 };
 
-namespace forms {
-
 /// The payment overview of the channel tool and the member tool: the number of rows, the number of keys, two ints, the
 /// rows of three text columns, a map from key to one text for each row, and a map from key to int.
 ///
@@ -53,8 +51,8 @@ namespace forms {
 template <class Int, class Column, class Lists, class Numbers>
 auto PaymentOverview(Int& value1, Int& value2, Column& column1, Column& column2, Column& column3, Lists& lists,
                      Numbers& numbers) {
-    return CountsFirst(Rows(column1, column2, column3), OverviewMapsForm(column1, lists, numbers), value1, value2);
+    return forms::CountsFirst(forms::Rows(column1, column2, column3), OverviewMapsForm(column1, lists, numbers), value1,
+                              value2);
 }
 
-} // namespace forms
 } // namespace vornproto

@@ -91,9 +91,9 @@ struct AccountData {
                      m_iValue17, m_VipEndTime, m_iValue9, m_iRushLife, m_Str7, m_iValue10, m_iRushUnlockCount,
                      m_iValue11, m_iValue16, m_Str6, m_iRushLifeMax, m_iTrainingPlaysMax, m_iBrainPlaysMax,
                      m_iMusicPlaysMax, m_iExtraCalorie, m_iExtraWeekCalorie, m_iValue12, m_Activity,
-                     List<kEmptyFirst | kLenient>(m_Missions), vornproto::ByGameID(m_TrainingMap),
+                     ListWith<kEmptyFirst | kLenient>(m_Missions), vornproto::ByGameID(m_TrainingMap),
                      vornproto::ByGameID(m_KinectMap), vornproto::ByGameID(m_MusicMap),
-                     List<kEmptyFirst | kLenient>(m_Items), List<kEmptyFirst | kLenient>(m_GiftBoxes),
+                     ListWith<kEmptyFirst | kLenient>(m_Items), ListWith<kEmptyFirst | kLenient>(m_GiftBoxes),
                      vornproto::HundredSlots(m_ValueMap), vornproto::ByGameID(m_BrainMap), m_BigTable)
 
     AccountData() = default;

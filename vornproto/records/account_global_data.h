@@ -10,7 +10,7 @@ struct AccountGlobalData {
     int m_iValue1 = 0, m_iValue2 = 0;
 
     VORNPROTO_RECORD(m_Str1, m_Str2, m_Str3, m_Str4, m_Str5, m_Str6, m_Str7, m_Flag, m_iValue1, m_iValue2,
-                     List<kEmptyFirst | kLenient>(m_LastServerIds))
+                     ListWith<kEmptyFirst | kLenient>(m_LastServerIds))
 
     // Moving copies, so a message that is moved from keeps this record whole, like the others it holds.
     AccountGlobalData() = default;

@@ -27,7 +27,7 @@ struct AccountMatchData3 {
                      m_Str1, m_Match, m_iValue19, m_iValue20, m_iValue18, m_iValue10, m_bFlag1, m_bFlag2, m_iValue11,
                      m_iValue12, m_iValue13, m_iValue14, m_Str2, m_iValue15, m_iValue16, m_iValue9, m_Str3, m_iValue21,
                      m_iValueList, m_bFlag3, m_iValue17, m_iValue24, m_iValue25, m_iValue26, m_iValue27, m_iValue28,
-                     m_iValue29, m_Str4, m_Str5, m_Str6, m_Str7, m_iValue22, m_iValue23, Map<kLenient>(m_ScoreMap))
+                     m_iValue29, m_Str4, m_Str5, m_Str6, m_Str7, m_iValue22, m_iValue23, MapWith<kLenient>(m_ScoreMap))
 
     AccountMatchData3() { ClearScoreMap(); }
     AccountMatchData3(const AccountMatchData3&) = default;

@@ -26,5 +26,5 @@ struct AccountBigTableData {
 
     VORNPROTO_RECORD(m_iValue1, m_iValue2, m_iValue3, m_iValue4, m_iValue5, m_iBonusEnergy, m_iBonusRushLife,
                      KeyedBy<&FBigTableItem::m_iItemID, kEmptyFirst | kLenient>(m_ItemMap),
-                     List<kEmptyFirst | kLenient>(m_ItemList))
+                     ListWith<kEmptyFirst | kLenient>(m_ItemList))
 };

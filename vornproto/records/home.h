@@ -47,5 +47,5 @@ struct HomeData {
     std::vector<MemberData> m_Members;
 
     VORNPROTO_PLAIN_MESSAGE(m_iValue1, m_iValue2, m_Str1, m_iValue3, m_Str2, m_iValue4, m_Str3,
-                            List<kLenient>(m_Members))
+                            ListWith<kLenient>(m_Members))
 };

@@ -34,10 +34,11 @@ public:
         }
     };
 
+    CCmdAnalyserSocket() : CCmdAnalyserSocket(nullptr) {}
     /// A handler, for an empty slot or for a command that fails to parse, takes the place of the log line.
-    explicit CCmdAnalyserSocket(Handler onEmptySlot = nullptr, unsigned long emptyFirst = 0,
-                                unsigned long emptySecond = 0, Handler onFailedParse = nullptr,
-                                unsigned long failedFirst = 0, unsigned long failedSecond = 0);
+    explicit CCmdAnalyserSocket(Handler onEmptySlot, unsigned long emptyFirst = 0, unsigned long emptySecond = 0,
+                                Handler onFailedParse = nullptr, unsigned long failedFirst = 0,
+                                unsigned long failedSecond = 0);
     CCmdAnalyserSocket(const CCmdAnalyserSocket&);
     CCmdAnalyserSocket& operator=(const CCmdAnalyserSocket&);
     ~CCmdAnalyserSocket();
@@ -69,8 +70,9 @@ public:
     using ProcessFunction = bool (*)(CCmdPackager*, Callback, unsigned long, unsigned long);
     using Handler = void (*)(CCmdPackager*, unsigned long, unsigned long);
 
+    CCmdAnalyser() : CCmdAnalyser(nullptr) {}
     /// A handler, for an empty slot or for a command that fails to parse, takes the place of the log line.
-    explicit CCmdAnalyser(Handler onEmptySlot = nullptr, Handler onFailedParse = nullptr)
+    explicit CCmdAnalyser(Handler onEmptySlot, Handler onFailedParse = nullptr)
         : m_OnEmptySlot(onEmptySlot), m_OnFailedParse(onFailedParse) {}
 
     /// Fills or replaces a slot; a null `process` empties it. An id beyond the table installs nothing.

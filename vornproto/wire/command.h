@@ -89,16 +89,8 @@ public:
 /// It gets `kID`, a default constructor, copies in place of moves, `Write`, `Read`, and the statics to install in the
 /// dispatchers: `Class_Process` and `Class_ProcessSocket`. Those build the command on the stack, read it, insist that
 /// no byte is left, and call the callback; or else log a parse error and return false.
-#define VORNPROTO_COMMAND(Class, Base, id, ...) \
-    Class() : Base(id) {}                       \
-    VORNPROTO_DETAIL_COMMAND(Class, Base, id, __VA_ARGS__)
-
-/// The same with a constructor that takes the id, so that the payload can travel under another.
-#define VORNPROTO_COMMAND_WITH_ID(Class, Base, id, ...)                \
-    explicit Class(unsigned short commandId = id) : Base(commandId) {} \
-    VORNPROTO_DETAIL_COMMAND(Class, Base, id, __VA_ARGS__)
-
-#define VORNPROTO_DETAIL_COMMAND(Class, Base, id, ...)                                                                 \
+#define VORNPROTO_COMMAND(Class, Base, id, ...)                                                                        \
+    Class() : Base(id) {}                                                                                              \
     static constexpr unsigned short kID = id;                                                                          \
     Class(const Class&) = default;                                                                                     \
     Class& operator=(const Class&) = default;                                                                          \
@@ -107,3 +99,8 @@ public:
     static bool Class##_Process(CCmdPackager*, vornproto::CommandCallback, unsigned long, unsigned long);              \
     static bool Class##_ProcessSocket(CCommandSocket*, CCmdPackager*, vornproto::SocketCommandCallback, unsigned long, \
                                       unsigned long);
+
+/// The same with a constructor that takes the id, so that the payload can travel under another.
+#define VORNPROTO_COMMAND_WITH_ID(Class, Base, id, ...)           \
+    explicit Class(unsigned short commandId) : Base(commandId) {} \
+    VORNPROTO_COMMAND(Class, Base, id, __VA_ARGS__)

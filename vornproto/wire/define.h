@@ -10,6 +10,8 @@
 //   BODY_RECORD  `Write` and `Read` on the record packer
 //   RECORD       `Write` and `Read` on both
 //   TWIN         a message that inherits everything, and needs nothing defined
+//
+// A host defines a class of its own in one of its sources, with `VORNPROTO_DEFINE_COMMAND(Class)` or its like.
 
 #define VORNPROTO_DEFINE(kind, Class) VORNPROTO_DEFINE_##kind(Class)
 

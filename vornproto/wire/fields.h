@@ -57,13 +57,20 @@
 
 #define VORNPROTO_DETAIL_VISIT(...)                                   \
     template <class Visitor> bool VisitFields(Visitor& visit) const { \
-        using namespace vornproto::forms;                             \
+        VORNPROTO_DETAIL_USE_FORMS;                                   \
         return __VA_ARGS__;                                           \
     }                                                                 \
     template <class Visitor> bool VisitFields(Visitor& visit) {       \
-        using namespace vornproto::forms;                             \
+        VORNPROTO_DETAIL_USE_FORMS;                                   \
+        visit.NoteList(#__VA_ARGS__);                                 \
         return __VA_ARGS__;                                           \
     }
+
+// Declared here, the names hide a host's own `List` or `Map`; a using-directive would set them beside it.
+#define VORNPROTO_DETAIL_USE_FORMS                                                                            \
+    [[maybe_unused]] const auto& [Rows, List, Map, CountsFirst, Emptied] = vornproto::forms::kPlain<Visitor>; \
+    using vornproto::forms::ListWith, vornproto::forms::MapWith, vornproto::forms::KeyedBy;                   \
+    using enum vornproto::Rule
 
 #define VORNPROTO_DETAIL_PAIR(before, Packer, after) \
     before bool Write(Packer* packer) const after;   \

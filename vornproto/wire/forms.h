@@ -9,7 +9,7 @@
 #include <vector>
 
 // The forms in which containers travel. Each is a 32-bit count and then the entries; they differ in what an entry
-// is and in how a `Read` fills the container. The functions at the end are what a field list names.
+// is and in how a `Read` fills the container. The objects at the end are what a field list names.
 
 namespace vornproto {
 
@@ -202,45 +202,42 @@ private:
     Container& container;
 };
 
-/// The names that a field list may use unqualified.
+/// The names that a field list may use unqualified. They are objects, since a call of a function would also find a
+/// host's function of that name, by way of its arguments.
 namespace forms {
-
-using enum Rule;
 
 /// One or more parallel columns under the first one's count, row by row.
 ///
 /// `Read` sizes every column to the count and then reads the rows into place. `Write` fails when a column is shorter
 /// than the first, and leaves out the end of a longer one.
-template <class... Columns> auto Rows(Columns&... columns) {
+inline constexpr auto Rows = [](auto&... columns) {
     return RowsForm([&columns...](auto function) { return function(columns...); });
-}
+};
 
 /// A list to which `Read` appends each entry once it is whole.
-template <unsigned Rules = kUsual, class Vector> ListForm<Vector, Rules> List(Vector& list) {
-    return ListForm<Vector, Rules>(list);
-}
-
-/// A map as key and value pairs, in key order.
-template <unsigned Rules = kEmptyFirst, class Entries> MapForm<Entries, nullptr, Rules> Map(Entries& map) {
-    return MapForm<Entries, nullptr, Rules>(map);
-}
+template <unsigned Rules>
+inline constexpr auto ListWith = []<class Vector>(Vector& list) { return ListForm<Vector, Rules>(list); };
+inline constexpr auto List = ListWith<kUsual>;
 
 /// A map as its values alone, in key order. `Read` files each under its own `KeyMember`.
-template <auto KeyMember, unsigned Rules = kEmptyFirst, class Entries>
-MapForm<Entries, KeyMember, Rules> KeyedBy(Entries& map) {
-    return MapForm<Entries, KeyMember, Rules>(map);
-}
+template <auto KeyMember, unsigned Rules = kEmptyFirst>
+inline constexpr auto KeyedBy = []<class Entries>(Entries& map) { return MapForm<Entries, KeyMember, Rules>(map); };
+
+/// A map as key and value pairs, in key order.
+template <unsigned Rules> inline constexpr auto MapWith = KeyedBy<nullptr, Rules>;
+inline constexpr auto Map = MapWith<kEmptyFirst>;
 
 /// Counts that travel apart from their entries. First the items go in order, a counted form as its count alone; then
 /// the entries of each counted form. `CountsFirst(Rows(a), x, Rows(b))` is a's count, x, b's count, a's rows, b's rows.
-template <class... Items> CountsFirstForm<Items...> CountsFirst(Items&&... items) {
+inline constexpr auto CountsFirst = []<class... Items>(Items&&... items) {
     return CountsFirstForm<Items...>(std::forward<Items>(items)...);
-}
+};
 
 /// No bytes: the moment at which `Read` empties a container, where that is before the fields ahead of it.
-template <class Container> EmptiedForm<Container> Emptied(Container& container) {
-    return EmptiedForm<Container>(container);
-}
+inline constexpr auto Emptied = [](auto& container) { return EmptiedForm(container); };
+
+/// Those without parameters. As they come by way of the visitor's type, a host compiles no list that it does not use.
+template <class Visitor> inline constexpr std::tuple kPlain{Rows, List, Map, CountsFirst, Emptied};
 
 } // namespace forms
 } // namespace vornproto

@@ -64,6 +64,9 @@ public:
     /// Reads the fields in order, up to the first that fails.
     template <class... Fields> bool operator()(Fields&&... fields) { return (Read(fields) && ...); }
 
+    /// Gets the text of each list that is entered. The tests' stand-in for a reader learns the members' names from it.
+    void NoteList(const char*) const {}
+
     /// Reads a count without judging it.
     bool ReadCount(int& count) { return m_Packer.Read(count); }
     /// The rule for a count: it is not negative, and every entry takes at least a byte.

@@ -59,8 +59,8 @@ struct CCmdProfilerUsage : CCmdPlatform {
     std::vector<float> m_FloatValues;
     std::vector<unsigned long> m_UintValues;
 
-    VORNPROTO_COMMAND(CCmdProfilerUsage, CCmdPlatform, 0x0900, List<kKeepOld | kLenient>(m_FloatValues),
-                      List<kKeepOld | kLenient>(m_UintValues))
+    VORNPROTO_COMMAND(CCmdProfilerUsage, CCmdPlatform, 0x0900, ListWith<kKeepOld | kLenient>(m_FloatValues),
+                      ListWith<kKeepOld | kLenient>(m_UintValues))
 };
 
 /// Switches profiling on or off.

@@ -17,9 +17,9 @@ private:
     template <class Visitor> bool Visit(Visitor& visit) const {
         return std::all_of(containers.begin(), containers.end(), [&](auto& container) {
             if constexpr (requires { typename Array::value_type::key_type; })
-                return visit(forms::Map<kEmptyFirst>(container));
+                return visit(forms::MapWith<kEmptyFirst>(container));
             else
-                return visit(forms::List<kEmptyFirst>(container));
+                return visit(forms::ListWith<kEmptyFirst>(container));
         });
     }
 
@@ -54,7 +54,7 @@ struct CmdAvatarLoadDataReply {
     vorn::String m_Text1;
 
     VORNPROTO_BODY_RECORD(m_Value1, m_Text1, vornproto::EachCounted(m_ItemLists), vornproto::EachCounted(m_Maps),
-                          List<kEmptyFirst>(m_List1))
+                          ListWith<kEmptyFirst>(m_List1))
 };
 
 /// Asks to save an avatar's maps.
@@ -78,7 +78,7 @@ struct CmdAvatarBuyDataRequest {
     int m_Value1 = 0, m_Value2 = 0;
     std::vector<int> m_List1;
 
-    VORNPROTO_BODY_RECORD(m_Value1, m_Value2, List<kEmptyFirst>(m_List1))
+    VORNPROTO_BODY_RECORD(m_Value1, m_Value2, ListWith<kEmptyFirst>(m_List1))
 };
 
 /// Answers a purchase for an avatar.
@@ -88,5 +88,5 @@ struct CmdAvatarBuyDataReply {
     int m_Value2 = 0;
     vorn::String m_Text1;
 
-    VORNPROTO_BODY_RECORD(m_Value1, m_Value2, m_Text1, List<kEmptyFirst>(m_List1))
+    VORNPROTO_BODY_RECORD(m_Value1, m_Value2, m_Text1, ListWith<kEmptyFirst>(m_List1))
 };

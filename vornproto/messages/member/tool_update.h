@@ -18,7 +18,7 @@ struct TU_ToolListReply {
     vorn::String m_Text1;
     std::vector<vorn::String> m_List1;
 
-    VORNPROTO_MESSAGE(m_Text1, List<kEmptyFirst>(m_List1))
+    VORNPROTO_MESSAGE(m_Text1, ListWith<kEmptyFirst>(m_List1))
 };
 
 /// Asks whether a tool has an update.
@@ -100,7 +100,7 @@ struct Cmd_Tools_RequestMD5Check {
     vorn::String m_Text1;
     std::map<vorn::String, vorn::String> m_Map1;
 
-    VORNPROTO_MESSAGE(m_MessageId, m_Text1, Map<kKeepOld | kFirstWins>(m_Map1))
+    VORNPROTO_MESSAGE(m_MessageId, m_Text1, MapWith<kKeepOld | kFirstWins>(m_Map1))
 };
 
 /// Lists the tools.
@@ -109,7 +109,7 @@ struct Cmd_Tools_ReplyToolsList {
     vorn::String m_Text1;
     std::vector<vorn::String> m_List1;
 
-    VORNPROTO_MESSAGE(m_MessageId, m_Text1, List<kKeepOld>(m_List1))
+    VORNPROTO_MESSAGE(m_MessageId, m_Text1, ListWith<kKeepOld>(m_List1))
 };
 
 /// Gives the result of a check of MD5 digests.
@@ -117,5 +117,5 @@ struct Cmd_Tools_ReplyMD5Check {
     int m_MessageId = 0x2001;
     std::vector<vorn::String> m_List1;
 
-    VORNPROTO_MESSAGE(m_MessageId, List<kKeepOld>(m_List1))
+    VORNPROTO_MESSAGE(m_MessageId, ListWith<kKeepOld>(m_List1))
 };

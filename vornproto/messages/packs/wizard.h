@@ -33,5 +33,5 @@ struct WizardPack_GoWar_Request {
     int m_Value1 = 0;
     std::vector<int> m_List1;
 
-    VORNPROTO_PLAIN_MESSAGE(m_Value1, List<kKeepOld>(m_List1))
+    VORNPROTO_PLAIN_MESSAGE(m_Value1, ListWith<kKeepOld>(m_List1))
 };

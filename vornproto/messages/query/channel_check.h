@@ -54,5 +54,6 @@ struct CCT_PayOverview_Reply {
     std::map<vorn::String, std::vector<vorn::String>> m_Map1;
     std::map<vorn::String, int> m_Map2;
 
-    VORNPROTO_MESSAGE(m_Text1, PaymentOverview(m_Value1, m_Value6, m_Column1, m_Column2, m_Column3, m_Map1, m_Map2))
+    VORNPROTO_MESSAGE(m_Text1,
+                      vornproto::PaymentOverview(m_Value1, m_Value6, m_Column1, m_Column2, m_Column3, m_Map1, m_Map2))
 };

@@ -22,5 +22,5 @@ struct QT_ServerSystemInfo_Reply {
     std::vector<cSystemInfo> m_List1;
     vorn::String m_Text1;
 
-    VORNPROTO_MESSAGE(List<kEmptyFirst>(m_List1), m_Text1)
+    VORNPROTO_MESSAGE(ListWith<kEmptyFirst>(m_List1), m_Text1)
 };
