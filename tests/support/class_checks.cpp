@@ -1,15 +1,29 @@
 #include <tests/support/class_checks.h>
 
 #include <tests/support/log_capture.h>
+#include <vornproto/framework/net/sip_hash.h>
 #include <vornproto/net/command_socket.h>
 
 #include <algorithm>
+#include <fstream>
 
 namespace test {
 namespace {
 
 bool IsAmong(const std::vector<std::string_view>& names, std::string_view name) {
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void CheckRecordedForm(const std::string& name, const Subject& subject) {
+    const std::string form = subject.describe();
+    const std::string line = name + ' ' + std::to_string(vorn::sipHash({}, vorn::asBytes(form.data(), form.size())));
+    std::ifstream file(WIRE_FORMS);
+    for (std::string recorded; std::getline(file, recorded);)
+        if (recorded == line) return;
+    ADD_FAILURE() << "The wire form of " << name
+                  << " is not the recorded one, which peers and stored records rely on.\n"
+                  << "If the class is new or the change is meant, give it this line in " WIRE_FORMS ":\n"
+                  << line;
 }
 
 void CheckRoundTrip(const Subject& subject, const ByteVector& bytes) {
@@ -96,6 +110,7 @@ public:
         : m_Subjects(std::move(subjects)), m_IsLenient(isLenient), m_EndsInShop(endsInShop) {}
 
     void TestBody() override {
+        CheckRecordedForm(testing::UnitTest::GetInstance()->current_test_info()->name(), m_Subjects.front());
         ByteVector onFirstPacker;
         for (const Subject& subject : m_Subjects) {
             ByteVector bytes;

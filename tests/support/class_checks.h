@@ -6,8 +6,9 @@
 
 #include <memory>
 
-// What every class with a wire form must do: survive a round trip, refuse a payload cut short or a false count and,
-// for a command, pass through both dispatchers. These two lines give each class of a family a test of its own:
+// What every class with a wire form must do: keep the form that is recorded in tests/wire_forms.txt, survive a round
+// trip, refuse a payload cut short or a false count and, for a command, pass through both dispatchers. These two lines
+// give each class of a family a test of its own:
 //     const test::Oddities kOddities{};
 //     VORNPROTO_GOODS_CLASSES(VORNPROTO_CHECK_CLASS)
 
@@ -31,6 +32,9 @@ struct Subject {
     bool (*writeFilled)(Filler::Style style, ByteVector& bytes);
     /// Reads into a new object and, if `again` is given, writes that. Returns the bytes left over, or -1 on failure.
     int (*read)(const ByteVector& bytes, ByteVector* again);
+    /// All that decides the wire form: the id, the bytes of a new and of a filled object, and the field lists' text.
+    /// The filler goes by those lists, so only their text shows two members that have changed places.
+    std::string (*describe)();
 
     unsigned short id = 0;
     CCmdAnalyser::ProcessFunction process = nullptr;
@@ -62,7 +66,17 @@ template <class T, class Packer> Subject SubjectOf() {
         if (again) *again = Written<Packer>(box->object);
         return packer.GetBytesLeft();
     };
-    return {writeFilled, read};
+    const auto describe = [] {
+        const auto box = std::make_unique<Boxed<T>>();
+        Filler filler({});
+        Packer packer;
+        EXPECT_TRUE(box->object.Write(&packer) && filler(box->object) && box->object.Write(&packer));
+        if constexpr (std::derived_from<T, CCmdHead>) packer.Write(packer.GetCmdID());
+        std::string text = filler.Lists();
+        std::erase(text, ' ');
+        return text.append(packer.GetBuffer(), packer.GetBuffer() + packer.GetDataSize());
+    };
+    return {writeFilled, read, describe};
 }
 
 template <class T, class... Packers> std::vector<Subject> SubjectsOf() { return {SubjectOf<T, Packers>()...}; }
