@@ -103,6 +103,24 @@ TEST(List, FollowsItsRules) {
     check(ListWith<kLenient>, Sequence(INT_MAX, 4), false, {4});
 }
 
+TEST(List, KeepsTheEntriesBeforeACutThoughItsCountIsTooDearToReserve) {
+    std::vector<Wide> list;
+    EXPECT_FALSE(ReadFrom(Sequence(1000) + ByteVector(25 * 50 + 3), vornproto::forms::List(list)));
+    EXPECT_EQ(list.size(), 50u);
+    EXPECT_LT(list.capacity(), 100u);
+}
+
+TEST(List, IsNotMovedByEveryReadThatAddsToIt) {
+    Ints list;
+    int moves = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int* before = list.data();
+        ASSERT_TRUE(ReadFrom(Sequence(1, i), vornproto::forms::ListWith<vornproto::kKeepOld>(list)));
+        moves += list.data() != before;
+    }
+    EXPECT_LT(moves, 20);
+}
+
 TEST(CountsFirst, SendsAllCountsBeforeAnyEntry) {
     Apart apart;
     apart.m_First = {1, 2};
@@ -130,7 +148,9 @@ TEST(Counts, ClaimAtMostAHundredBytesForEachByteOverAllLists) {
     for (const ByteVector& counts : {Sequence(kLeft, kLeft, kLeft, 0), Sequence(0, 0, 0, kLeft)}) {
         const ByteVector payload = counts + ByteVector(kLeft);
         ManyLists lists;
+        lists.m_Wide.resize(1);
         EXPECT_FALSE(ReadFrom(payload, lists));
+        EXPECT_TRUE(lists.m_Wide.empty()) << "no old entry stays, whichever list the bound refuses";
         EXPECT_LE(lists.Claimed(), 100 * payload.size() + sizeof(Wide));
     }
 }

@@ -32,7 +32,8 @@ template <class Self, unsigned Rules> struct CountedForm : AnyCountedForm {
     template <class Out> bool Write(Out& out) const { return WriteCount(out) && AsSelf().WriteEntries(out); }
     template <class In> bool Read(In& in) const {
         int count = 0;
-        return ReadCount(in, count) && Accepts(in, count) && Prepare(in, count) && AsSelf().ReadEntries(in, count);
+        return ReadCount(in, count) && Accepts(in, count) && DropOld() && Prepare(in, count) &&
+               AsSelf().ReadEntries(in, count);
     }
 
     template <class Out> bool WriteCount(Out& out) const {
@@ -43,8 +44,11 @@ template <class Self, unsigned Rules> struct CountedForm : AnyCountedForm {
         return in.ReadCount(count);
     }
     template <class In> bool Accepts(In& in, int count) const { return Follows(kLenient) || in.Accepts(count); }
-    template <class In> bool Prepare(In& in, int count) const {
+    bool DropOld() const {
         if constexpr (!Follows(kKeepOld)) AsSelf().Clear();
+        return true;
+    }
+    template <class In> bool Prepare(In& in, int count) const {
         return Follows(kLenient) || AsSelf().MakeRoom(in, count);
     }
 
@@ -105,9 +109,11 @@ template <class Vector, unsigned Rules> struct ListForm : CountedForm<ListForm<V
     }
 
     void Clear() const { list.clear(); }
+    /// Where the bound refuses, the list grows as its entries arrive, and so keeps those before a cut.
     template <class In> bool MakeRoom(In& in, int count) const {
-        if (!in.Claim(count, sizeof(typename Vector::value_type))) return false;
-        list.reserve(list.size() + static_cast<std::size_t>(count));
+        const std::size_t size = list.size() + static_cast<std::size_t>(count);
+        if (size > list.capacity() && in.Claim(count, sizeof(typename Vector::value_type)))
+            list.reserve(std::max(size, 2 * list.size())); // doubling keeps many reads into one list linear
         return true;
     }
     template <class In> bool ReadEntries(In& in, int count) const {
@@ -167,6 +173,7 @@ template <class... Items> struct CountsFirstForm : Form {
         std::array<int, sizeof...(Items)> counts{};
         return ForAll([&](auto& form, std::size_t i) { return form.ReadCount(in, counts[i]); }, in) &&
                ForAll([&](auto& form, std::size_t i) { return form.Accepts(in, counts[i]); }, kSkip) &&
+               ForAll([&](auto& form, std::size_t) { return form.DropOld(); }, kSkip) &&
                ForAll([&](auto& form, std::size_t i) { return form.Prepare(in, counts[i]); }, kSkip) &&
                ForAll([&](auto& form, std::size_t i) { return form.ReadEntries(in, counts[i]); }, kSkip);
     }

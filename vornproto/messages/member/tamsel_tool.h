@@ -91,9 +91,10 @@ namespace vornproto {
 template <class Rows> struct InTurn : Rows {
     explicit InTurn(Rows rows) : Rows(rows) {}
 
+    bool DropOld() const { return true; }
     template <class In> bool Prepare(In&, int) const { return true; }
     template <class In> bool ReadEntries(In& in, int count) const {
-        return Rows::Prepare(in, count) && Rows::ReadEntries(in, count);
+        return Rows::DropOld() && Rows::Prepare(in, count) && Rows::ReadEntries(in, count);
     }
 };
 
