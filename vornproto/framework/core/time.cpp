@@ -41,6 +41,14 @@ std::optional<LocalTime> parse(const wchar_t* text) {
     return exists ? std::optional(t) : std::nullopt;
 }
 
+constexpr std::time_t kDay = 24 * 60 * 60;
+
+/// How many seconds local time is ahead of UTC.
+long offsetAt(std::time_t moment) {
+    std::tm fields{};
+    return localtime_r(&moment, &fields) ? fields.tm_gmtoff : 0;
+}
+
 } // namespace
 
 bool Time::convertFromString(const wchar_t* text) {
@@ -53,11 +61,12 @@ bool Time::convertFromString(const wchar_t* text) {
     fields.tm_hour = local->hour;
     fields.tm_min = local->minute;
     fields.tm_sec = local->second;
-    fields.tm_isdst = -1;
-    fields.tm_wday = -1; // stays so on failure; the result cannot tell, as -1 is also a moment
-    const std::time_t seconds = std::mktime(&fields);
-    if (fields.tm_wday < 0) return false;
-    m_seconds = seconds;
+    // Not by mktime, whose choice around a change of the clocks depends on what it was asked before.
+    const std::time_t asUtc = timegm(&fields);
+    tzset();
+    const long before = offsetAt(asUtc - kDay), after = offsetAt(asUtc + kDay);
+    const bool isPastChange = before != after && offsetAt(asUtc - before) != before && offsetAt(asUtc - after) == after;
+    m_seconds = asUtc - (isPastChange ? after : before);
     return true;
 }
 

@@ -45,6 +45,7 @@ public:
 
     /// Parses "2013-1-1 00:00:00", with or without leading zeroes and milliseconds (".000", which are dropped).
     /// Any other text, or a day or time that the calendar lacks, gives false and leaves the value as it was.
+    /// A time that a change of the clocks repeats or skips is read by the clock before the change.
     bool convertFromString(const wchar_t* text);
     /// "2013-01-01 00:00:00", followed by ".000" if asked.
     String convertToString(bool withMilliseconds = false) const;
