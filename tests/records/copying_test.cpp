@@ -2,6 +2,7 @@
 #include <tests/support/bytes.h>
 #include <tests/support/log_capture.h>
 #include <vornproto/framework/core/exception.h>
+#include <vornproto/messages/query/tamsel.h>
 #include <vornproto/records/account.h>
 
 using namespace test;
@@ -52,6 +53,19 @@ TEST(Copying, AssigningAnAccountLeavesItsFourthText) {
     source.m_Str4 = L"mine";
     target = std::as_const(target);
     EXPECT_EQ(Written(target), Written(source));
+}
+
+template <class T> void ExpectAMoveToCopy() {
+    T source = Filled<T>();
+    T constructed(std::move(source)), assigned;
+    assigned = std::move(source);
+    for (const T* object : {&source, &constructed, &assigned}) EXPECT_EQ(Written(*object), Written(Filled<T>()));
+}
+
+TEST(Copying, AMoveLeavesItsSourceWhole) {
+    ExpectAMoveToCopy<FGameShop>();
+    ExpectAMoveToCopy<AccountBigTableData>();
+    ExpectAMoveToCopy<TamselDetailLists>();
 }
 
 TEST(Reset, AnAccountKeepsWhatOutlastsIt) {

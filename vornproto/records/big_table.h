@@ -27,4 +27,9 @@ struct AccountBigTableData {
     VORNPROTO_RECORD(m_iValue1, m_iValue2, m_iValue3, m_iValue4, m_iValue5, m_iBonusEnergy, m_iBonusRushLife,
                      KeyedBy<&FBigTableItem::m_iItemID, kEmptyFirst | kLenient>(m_ItemMap),
                      ListWith<kEmptyFirst | kLenient>(m_ItemList))
+
+    AccountBigTableData() = default;
+    // Moving copies.
+    AccountBigTableData(const AccountBigTableData&) = default;
+    AccountBigTableData& operator=(const AccountBigTableData&) = default;
 };

@@ -52,6 +52,11 @@ struct FGameShop {
 
     VORNPROTO_RECORD(vornproto::ShopLists(m_ShopItems, m_ShopPays))
 
+    FGameShop() = default;
+    // Moving copies.
+    FGameShop(const FGameShop&) = default;
+    FGameShop& operator=(const FGameShop&) = default;
+
     // Null for a position outside the list; else valid until the list changes.
     FGameItem* GetShopItem(int position);
     FGameItem* GetShopPay(int position);

@@ -44,10 +44,13 @@
     VORNPROTO_PLAIN_MESSAGE(__VA_ARGS__) \
     VORNPROTO_DETAIL_PAIR(, CDataPackager, )
 
-/// A class with virtual pairs on both packers.
-#define VORNPROTO_VIRTUAL_RECORD(...) \
-    VORNPROTO_MESSAGE(__VA_ARGS__)    \
-    VORNPROTO_DETAIL_PAIR(virtual, CDataPackager, )
+/// A class with virtual pairs on both packers, in this order of slots.
+#define VORNPROTO_VIRTUAL_RECORD(...)                \
+    VORNPROTO_FIELDS(__VA_ARGS__)                    \
+    virtual bool Write(CCmdPackager* packer) const;  \
+    virtual bool Write(CDataPackager* packer) const; \
+    virtual bool Read(CCmdPackager* packer);         \
+    virtual bool Read(CDataPackager* packer);
 
 /// A class derived from a virtual record, whose fields travel first.
 #define VORNPROTO_DERIVED_RECORD(Base, ...)         \

@@ -9,6 +9,11 @@ struct TamselDetailLists {
     std::vector<vorn::String> m_List1, m_List2, m_List3, m_List4, m_List5;
 
     VORNPROTO_PLAIN_MESSAGE(CountsFirst(Rows(m_List1), Rows(m_List2), Rows(m_List3), Rows(m_List4), Rows(m_List5)))
+
+    TamselDetailLists() = default;
+    // Moving copies.
+    TamselDetailLists(const TamselDetailLists&) = default;
+    TamselDetailLists& operator=(const TamselDetailLists&) = default;
 };
 
 namespace vornproto::twins {
