@@ -3,6 +3,7 @@
 #include <vornproto/vornproto.h>
 
 #include <csignal>
+#include <cwchar>
 
 namespace {
 
@@ -93,8 +94,10 @@ private:
 } // namespace
 
 int main() {
-    const int port = CVORNUtility::ParseParameterInt(vorn::getCommandLine().getBuffer(), L"port", -1);
-    if (port < 0 || port > 65535) {
+    const vorn::String option = CVORNUtility::ParseParameterStr(vorn::getCommandLine().getBuffer(), L"port", L"");
+    wchar_t* end = nullptr;
+    const long port = std::wcstol(option.getBuffer(), &end, 10);
+    if (option.isEmpty() || *end || port < 0 || port > 65535) {
         std::fputs("usage: goods_server -port=N (0 picks a free port)\n", stderr);
         return 2;
     }

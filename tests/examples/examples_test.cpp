@@ -59,6 +59,14 @@ TEST_F(Examples, TheToolGoesThroughAProxy) {
     }
 }
 
+TEST(Server, RefusesWhatIsNoPort) {
+    for (const char* option : {"-port=abc", "-port=80x", "-port=", "-port=65536"}) {
+        Process server({"timeout", "20", kServer, option});
+        EXPECT_EQ(server.Wait(), 2) << option;
+        EXPECT_THAT(server.Output(), HasSubstr("usage"));
+    }
+}
+
 TEST(Tool, IgnoresWhatFollowsTheReply) {
     const RawSocket listener = RawSocket::Listen();
     Process tool({kTool, "-host=127.0.0.1", PortOption(listener.Port())});

@@ -44,6 +44,11 @@ TEST_F(ServerSocket, LoadsTheWellFormedLinesOfAFilterFile) {
     EXPECT_TRUE(Serves(1));
 }
 
+TEST(Socket, ReadsADottedAddressAndNoName) {
+    EXPECT_EQ(vorn::Socket::inet_addr("10.1.2.255"), (vorn::IpAddress{10, 1, 2, 255}));
+    EXPECT_FALSE(vorn::Socket::inet_addr("localhost") || vorn::Socket::inet_addr(nullptr));
+}
+
 TEST_F(ServerSocket, AdmitsPeersByTheirAddress) {
     m_Server.AddRejectAddressFrom(FilterFile("127.0.0.4 127.0.0.5").getBuffer());
     EXPECT_TRUE(Serves(9));

@@ -2,6 +2,7 @@
 
 #include <tests/support/host_state.h>
 #include <tests/support/log_capture.h>
+#include <tests/support/process.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,13 @@ TEST_F(Folders, TheWorkingFolderIsAtFirstTheProgramsAndIsMadeCurrentOnce) {
         EXPECT_EQ(CVORNUtility::GetWorkPath(), Wide(own));
         EXPECT_EQ(fs::current_path(), "/");
     });
+}
+
+TEST_F(Folders, TheProgramKeepsItsNameWhenItsFileIsReplaced) {
+    fs::copy_file(UPGRADED_HOST, m_Scratch / "host");
+    test::Process host({m_Scratch / "host"});
+    EXPECT_EQ(host.Wait(), 0);
+    EXPECT_EQ(host.Output(), "host");
 }
 
 TEST_F(Folders, AMissingOrOverlongFolderIsRefused) {

@@ -99,6 +99,6 @@ int CVORNUtility::ParseParameterInt(const wchar_t* line, const wchar_t* name, in
     if (*next == L'-' || *next == L'+') ++next;
     long long number = 0;
     for (; *next >= L'0' && *next <= L'9'; ++next)
-        number = std::clamp<long long>(number * 10 + sign * (*next - L'0'), INT_MIN, INT_MAX);
+        number = std::clamp<long long>(number * 10 + sign * static_cast<int>(*next - L'0'), INT_MIN, INT_MAX);
     return static_cast<int>(number);
 }

@@ -19,8 +19,12 @@ fs::path toPath(const String& path) { return StringHelper::wideToUtf8(path); }
 String toText(const fs::path& path) { return StringHelper::utf8ToWide(path.native()); }
 
 fs::path getExecutable() {
+    constexpr std::string_view kLink = "/proc/self/exe";
+    constexpr std::string_view kMark = " (deleted)"; // added to the path once the file has been removed or replaced
     std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored);
+    std::string path = fs::read_symlink(kLink, ignored);
+    if (path.ends_with(kMark) && !fs::equivalent(path, kLink, ignored)) path.resize(path.size() - kMark.size());
+    return path;
 }
 
 } // namespace

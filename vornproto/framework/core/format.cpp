@@ -26,7 +26,7 @@ struct Conversion {
 int takeNumber(std::wstring_view& text) {
     int number = 0;
     for (; !text.empty() && text[0] >= L'0' && text[0] <= L'9'; text.remove_prefix(1))
-        number = std::min(number * 10 + (text[0] - L'0'), kMaxWidth + 1);
+        number = std::min(number * 10 + static_cast<int>(text[0] - L'0'), kMaxWidth + 1);
     return number;
 }
 

@@ -2,6 +2,7 @@
 
 #include <vornproto/framework/net/posix.h>
 
+#include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -77,6 +78,12 @@ std::optional<IpAddress> Socket::gethostbyname(const char* host) {
     if (!host || getaddrinfo(host, nullptr, &wanted, &found) != 0) return std::nullopt;
     const auto address = std::bit_cast<IpAddress>(reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr);
     freeaddrinfo(found);
+    return address;
+}
+
+std::optional<IpAddress> Socket::inet_addr(const char* text) {
+    IpAddress address;
+    if (!text || inet_pton(AF_INET, text, address.data()) != 1) return std::nullopt;
     return address;
 }
 

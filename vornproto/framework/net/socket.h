@@ -32,6 +32,8 @@ public:
     static String getHostName();
     /// Looks up a name or a dotted address. A name may keep the thread waiting for the resolver.
     static std::optional<IpAddress> gethostbyname(const char* host);
+    /// Reads a dotted address, such as "10.1.2.3"; nothing for any other text.
+    static std::optional<IpAddress> inet_addr(const char* text);
     /// Lets the process open as many sockets as the system allows it. For a server's `main` to call.
     static bool raiseDescriptorLimit();
 
