@@ -259,7 +259,7 @@ TEST(UdpProtocol, SmallSendsNeitherFreezeUnderHeavyLossNorRepeatForGoodOnASlower
         return most;
     };
     net.weather.lossPercent = 50;
-    EXPECT_LT(play(20'000), 270u) << "4 s";
+    EXPECT_LT(play(20'000), 400u) << "6 s";
 
     net.weather = {.delay = 400 * kMillisecond};
     play(500);

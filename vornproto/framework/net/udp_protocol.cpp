@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace vorn {
@@ -37,9 +38,11 @@ constexpr Time kFirstTimeout = 250'000;
 constexpr Time kTimeoutMargin = 15'000;
 constexpr Time kMaxTimeout = 2'000'000;
 constexpr int kMaxBackOff = 7;
+/// Safe on a link that has become slower, since the echo of any repeat corrects the time-out.
+constexpr int kMaxBackOffWhileHeard = 2;
 constexpr int kMaxCloses = 10;
-/// Enough to keep acknowledgements coming on a link that loses datagrams for other reasons than crowding.
-constexpr double kMinWindow = 8;
+/// Enough to keep acknowledgements coming under heavy loss, and little enough for many to share a narrow link.
+constexpr double kMinWindow = 4;
 constexpr double kFirstWindow = 16;
 /// How much more than the link's capacity may be under way before a loss is blamed on that.
 constexpr double kHeadroom = 1.15;
@@ -160,7 +163,11 @@ void UdpProtocol::onDatagram(Bytes datagram, Time now) {
         m_phase = Phase::Open;
         if (datagram[0] == kAck) break;
         m_echo = loadLittleEndian<std::uint32_t>(&datagram[kStampAt]);
-        takeSegment(numberAt(datagram, kNumberAt), datagram.subspan(kStreamAt));
+        try {
+            takeSegment(numberAt(datagram, kNumberAt), datagram.subspan(kStreamAt));
+        } catch (const std::bad_alloc&) {
+            return end(kBroken); // a segment that was acknowledged may be gone
+        }
         break;
     case kClose:
         if (knowsPeer) end(numberAt(datagram, kBodyAt) == m_nextExpected ? kClosedByPeer : kBroken);
@@ -174,7 +181,7 @@ bool UdpProtocol::takeAck(Bytes datagram, Time now) {
     const std::uint64_t next = numberAt(datagram, kBodyAt);
     if (next > m_firstSegment + m_segments.size() || datagram[kRoomAt] > kMaxWindow) return false;
     m_peerLimit = std::max(m_peerLimit, next + datagram[kRoomAt]);
-    m_backOff = 0; // the echoes keep the time-out right, so it grows only while the peer is silent
+    m_backOff = std::min(m_backOff, kMaxBackOffWhileHeard);
     if (const auto echo = loadLittleEndian<std::uint32_t>(&datagram[kEchoAt]))
         measureRoundTrip(stampOf(now) - echo, now);
 
@@ -248,6 +255,7 @@ void UdpProtocol::measureRoundTrip(Time sample, Time now) {
         m_roundTripSpread += (std::abs(sample - m_roundTrip) - m_roundTripSpread) / 4;
         m_roundTrip += (sample - m_roundTrip) / 8;
     }
+    m_backOff = 0;
 }
 
 void UdpProtocol::measureCapacity(const Segment& arrived, Time now) {
@@ -314,7 +322,9 @@ void UdpProtocol::transmit(Time now, const Sink& sink) {
         if (m_closed && m_outbox.isEmpty()) return transmitClose(now, sink);
         // A reader that has made much room says so at once; the keep-alives repeat it.
         m_owesAnswer |= m_nextExpected + getRoom() >= m_toldLimit + kMaxWindow / 4;
-        if (isDueAfter(kKeepAliveInterval)) emit(makeAck(kAck), now, sink);
+        // Each link has an interval of its own, or a crowd that came at once would overflow the socket in step.
+        if (isDueAfter(kKeepAliveInterval - static_cast<Time>(m_token % (kKeepAliveInterval / 4))))
+            emit(makeAck(kAck), now, sink);
         break;
     case Phase::Ended:
         if (m_owesAnswer) emit(Datagram(kClose, m_peerToken).add(m_closeCount), now, sink);
@@ -341,7 +351,11 @@ void UdpProtocol::transmitSegments(Time now, const Sink& sink) {
 
 bool UdpProtocol::cutSegment() {
     if (getUncut() == 0 || m_firstSegment + m_segments.size() >= m_peerLimit) return false;
-    m_segments.push_back({m_bytesCut, std::min(getUncut(), kSegmentSize)});
+    try {
+        m_segments.push_back({m_bytesCut, std::min(getUncut(), kSegmentSize)});
+    } catch (const std::bad_alloc&) { // destructors transmit too
+        return false;
+    }
     m_bytesCut += m_segments.back().size;
     return true;
 }
