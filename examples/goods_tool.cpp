@@ -35,8 +35,8 @@ void OnReply(CCommandSocket* socket, CCmdHead* command, unsigned long, unsigned 
                               table.m_Column3[row], table.m_Column4[row], table.m_Column5[row], table.m_Column6[row],
                               table.m_Column7[row]);
     socket->getSystem()->shutdown();
-    socket->stop();
     socket->close();
+    socket->stop();
 }
 
 struct Connection : CFrameworkClientProxySocket {

@@ -1,6 +1,7 @@
 // A program of its own, since it replaces the allocator with one that can be made to fail.
 
 #include <tests/support/network.h>
+#include <vornproto/framework/net/posix.h>
 #include <vornproto/net/command_socket.h>
 #include <vornproto/net/session.h>
 #include <vornproto/net/udp_socket.h>
@@ -44,6 +45,11 @@ struct Shortage {
     ~Shortage() { g_granted = LONG_MAX; }
 };
 
+struct Server : UdpServerSocket {
+    void onAccept() override { accept(client.get()); }
+    vorn::Handle<UdpClientSocket> client = UdpClientSocket::createInstance();
+};
+
 TEST(Allocation, WhicheverFailsTheHandleIsEmptyAndNothingIsLeft) {
     vorn::NetModule module;
     const std::function<vorn::Handle<vorn::Unknown>()> creators[] = {
@@ -80,7 +86,7 @@ TEST(Allocation, DictionaryIsUnchangedByAFailedSet) {
     }
 }
 
-TEST(Allocation, ConnectionsCloseWithoutAny) {
+TEST(Allocation, ConnectionsCloseAndFailToAttachWithoutAny) {
     vorn::System system;
     const RawSocket listener = RawSocket::Listen();
     auto stream = CCommandSocket::createInstance(nullptr);
@@ -89,13 +95,22 @@ TEST(Allocation, ConnectionsCloseWithoutAny) {
     ASSERT_EQ(stream->TcpConnection::send("a", 1), 1);
     Shortage(0), stream.reset();
     EXPECT_EQ(peer.Receive(system, 2), ByteVector{'a'});
+
+    vorn::TcpConnection connection;
+    const vorn::Descriptor socket(vorn::posix::openConnecting({{127, 0, 0, 1}, listener.Port()}, false));
+    EXPECT_FALSE((Shortage(0), connection.attach(socket.number())));
+
+    const auto server = vorn::makeHandle<Server>();
+    vorn::UdpStream caller;
+    ASSERT_TRUE(server->listen(0) && server->start(&system));
+    ASSERT_TRUE(caller.connect(server.get(), L"127.0.0.1", server->getPort(), {}));
+    ASSERT_TRUE(TickUntil(system, [&] { return caller.getConnectionState() == vorn::kConnected; }));
+    ASSERT_EQ(caller.send("a", 1), 1);
+    EXPECT_NO_THROW((Shortage(0), server->close()));
 }
 
 TEST(Allocation, DatagramFrameClaimsMemoryAsItsBytesArrive) {
-    struct Server : UdpServerSocket {
-        void onAccept() override { accept(client.get()); }
-        vorn::Handle<UdpClientSocket> client = UdpClientSocket::createInstance();
-    } server;
+    Server server;
     vorn::System system;
     vorn::UdpStream peer;
     ASSERT_TRUE(server.listen(0) && server.start(&system) && peer.connect(&server, L"127.0.0.1", server.getPort(), {}));

@@ -75,10 +75,10 @@ TEST_P(Closing, DeliversWhenTheSystemIsDestroyedAfterTheConnection) {
     m_System.reset();
 }
 
-TEST_P(Closing, DeliversAtTheEndOfRun) {
+TEST_P(Closing, DeliversAtTheEndOfRunToAPeerThatWritesFirst) {
     const auto reader = std::async(std::launch::async, [&] {
         vorn::System pacer;
-        m_Peer.Send(EchoPacket(1));
+        m_Peer.Send(Packet(ByteVector(8 << 20))); // more than the sockets hold
         ExpectAllAndAnOrderlyEnd(pacer);
     });
     m_System->shutdown();

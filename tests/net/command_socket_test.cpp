@@ -187,6 +187,19 @@ TEST_F(CommandSocket, SurvivesSendingToAPeerThatHasGone) {
     EXPECT_TRUE(client->isInvalid());
 }
 
+TEST_F(CommandSocket, DispatchesWhatAPeerSentBeforeItWentThoughRepliesFail) {
+    RawSocket peer = ConnectPeer();
+    int refused = 0;
+    m_OnEcho = [&](CCommandSocket& socket) { refused += !socket.send(Holding(ByteVector(1 << 16))); };
+    ByteVector bytes;
+    for (int i = 0; i < 100; ++i) bytes = std::move(bytes) + EchoPacket(1);
+    peer.Send(bytes);
+    peer.Close();
+    ASSERT_TRUE(UntilClients(0));
+    EXPECT_EQ(m_Echoes.size(), 100u);
+    EXPECT_GT(refused, 0);
+}
+
 TEST_F(CommandSocket, RefusesASendFromAnotherThread) {
     const RawSocket peer = ConnectPeer();
     std::thread other([&] { EXPECT_FALSE(m_Server.m_Newest->send(Echo(1))); });

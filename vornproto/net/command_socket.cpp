@@ -28,14 +28,14 @@ bool CCommandSocket::attach(unsigned int socket) {
     if (!TcpStream::attach(socket)) return false;
     m_Reader.attach(getInput());
     m_Writer.attach(getOutput());
-    m_Broken = false;
+    m_Broken = m_ReadFailed = false;
     return true;
 }
 
 void CCommandSocket::close() {
     m_Reader.detach();
     m_Writer.detach();
-    m_Broken = false;
+    m_Broken = m_ReadFailed = false;
     TcpStream::close();
 }
 
@@ -44,14 +44,14 @@ void CCommandSocket::onTick(unsigned int elapsedMilliseconds) {
     const auto self = keepAlive();
     DispatchPackets();
     TcpStream::onTick(elapsedMilliseconds);
-    if ((!isAlive() || m_Broken) && !isInvalid()) close();
+    if ((!isAlive() || MustClose()) && !isInvalid()) close();
 }
 
 bool CCommandSocket::ReadPacket(vorn::ViewStream& packet) {
     // A callback may have closed the connection, or begun another.
-    if (getConnectionState() != vorn::kConnected || m_Broken || !CarriesCommands()) return false;
+    if (getConnectionState() != vorn::kConnected || MustClose() || !CarriesCommands()) return false;
     const auto result = m_Reader.read(packet);
-    m_Broken = result == vorn::PacketReader::Result::Failed;
+    if (result == vorn::PacketReader::Result::Failed) m_Broken = m_ReadFailed = true;
     return result == vorn::PacketReader::Result::Packet;
 }
 

@@ -33,10 +33,13 @@ protected:
 
 private:
     bool IsOnRunThread() const { return vorn::Thread::getCurrentThreadId() == getRunThreadId(); }
+    /// What a peer sent before it went is still dispatched, though the replies have broken the connection.
+    bool MustClose() const { return m_ReadFailed || (m_Broken && !hasSendFailed()); }
     bool ReadPacket(vorn::ViewStream& packet);
     void DispatchPackets();
 
     bool m_Broken = false;
+    bool m_ReadFailed = false;
     CCmdAnalyserSocket* m_Analyser;
     vorn::PacketReader m_Reader;
     vorn::PacketWriter m_Writer;

@@ -10,7 +10,6 @@
 #include <array>
 #include <bit>
 #include <climits>
-#include <functional>
 #include <new>
 #include <utility>
 
@@ -26,7 +25,8 @@ int Descriptor::release() {
 }
 
 void Descriptor::watch(Poller* poller) {
-    if (poller || (m_poller && !m_poller->m_finishing)) moveTo(poller);
+    m_leaving = !poller && m_poller && m_poller->m_finishing;
+    if (!m_leaving) moveTo(poller);
 }
 
 void Descriptor::moveTo(Poller* poller) {
@@ -50,7 +50,8 @@ void Descriptor::flushSoon() {
 Poller::Poller() : m_epoll(epoll_create1(EPOLL_CLOEXEC)), m_limit(INT_MAX) {}
 
 Poller::~Poller() {
-    finish(0);
+    m_adopted.clear();
+    while (!m_watched.empty()) m_watched.back()->moveTo(nullptr);
     if (m_epoll >= 0) ::close(m_epoll);
 }
 
@@ -113,14 +114,15 @@ void Poller::adopt(std::unique_ptr<Descriptor> descriptor) {
 void Poller::finish(int milliseconds) {
     constexpr int kLookAgain = 5; // nothing wakes the poller when a peer acknowledges
     const std::uint32_t start = getTimeTick();
-    for (;;) {
-        for (Descriptor* descriptor : m_watched) descriptor->flush();
-        const bool isLate = static_cast<int>(getTimeTick() - start) >= milliseconds;
-        if (isLate || std::none_of(m_watched.begin(), m_watched.end(), std::mem_fn(&Descriptor::isDelivering))) break;
-        wait(kLookAgain);
+    flush();
+    for (;; wait(kLookAgain)) {
+        bool isDelivering = false;
+        for (Descriptor* descriptor : m_watched) isDelivering |= descriptor->deliver();
+        if (!isDelivering || static_cast<int>(getTimeTick() - start) >= milliseconds) break;
     }
     m_adopted.clear();
-    while (!m_watched.empty()) m_watched.back()->moveTo(nullptr);
+    for (std::size_t i = m_watched.size(); i-- > 0;)
+        if (m_watched[i]->m_leaving) m_watched[i]->moveTo(nullptr);
     m_finishing = false;
 }
 

@@ -46,10 +46,9 @@ public:
 protected:
     /// Has `flush` called before the poller next waits; at once when there is no poller.
     void flushSoon();
-    /// Sends what can be sent without waiting. It never closes.
     virtual void flush() {}
-    /// Something that was sent has not reached the peer, and still can.
-    virtual bool isDelivering() const { return false; }
+    /// For `Poller::finish`: sends on, and says whether something has not reached the peer and still can. Never closes.
+    virtual bool deliver() { return false; }
     /// The turn of an adopted descriptor, after each wait, until it closes itself. `now` is the time tick.
     virtual void linger(std::uint32_t /*now*/) { close(); }
     Poller* getPoller() const { return m_poller; }
@@ -64,6 +63,7 @@ private:
     bool m_writable = true;
     bool m_hungUp = false;
     bool m_flushPending = false;
+    bool m_leaving = false; ///< once its poller has finished
     Poller* m_poller = nullptr;
     std::size_t m_place = 0; ///< among those that the poller watches
 };
@@ -85,9 +85,9 @@ public:
     /// Keeps a descriptor that nobody serves any more, and lets it `linger`.
     void adopt(std::unique_ptr<Descriptor> descriptor);
 
-    /// From now until `finish`, a descriptor that is moved to no poller stays.
+    /// From now on, a descriptor that is moved to no poller stays until the end of `finish`.
     void beginToFinish() { m_finishing = true; }
-    /// Goes on while any descriptor is delivering, at most for the given time. Then it lets them all go.
+    /// Goes on while any descriptor is delivering, at most for the given time. Then it closes the adopted ones.
     void finish(int milliseconds);
 
 private:

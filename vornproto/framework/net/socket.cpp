@@ -36,7 +36,11 @@ bool Socket::attach(unsigned int socket) {
     if (!isInvalid() && m_descriptor->number() == number) return true;
     if (!posix::localEndpoint(number) || !posix::makeNonBlocking(number)) return false;
     Socket::close();
-    m_descriptor = makeDescriptor(number);
+    try {
+        m_descriptor = makeDescriptor(number);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     m_descriptor->watch(m_poller.lock().get());
     return true;
 }

@@ -37,11 +37,11 @@ bool sendQueue(Descriptor& socket, ByteQueue& queue) {
     return true;
 }
 
-/// The bytes in the queue, and those in the socket that a peer which is still there has not acknowledged.
-std::size_t countUndelivered(const Descriptor& socket, const ByteQueue& queue) {
+/// The bytes in the socket that a peer which is still there has not acknowledged. The stream's end counts as one.
+std::size_t countUnacknowledged(const Descriptor& socket) {
     int count = 0;
-    const bool socketHasSome = ioctl(socket.number(), SIOCOUTQ, &count) == 0 && count > 0;
-    return queue.size() + (socketHasSome && posix::peerEndpoint(socket.number()) ? static_cast<std::size_t>(count) : 0);
+    const bool hasSome = ioctl(socket.number(), SIOCOUTQ, &count) == 0 && count > 0;
+    return hasSome && posix::peerEndpoint(socket.number()) ? static_cast<std::size_t>(count) : 0;
 }
 
 /// Frees the socket's buffer at once, and keeps the peer from taking a stream that was cut short for a whole one.
@@ -68,15 +68,15 @@ private:
     static constexpr std::uint32_t kPatience = 10'000;
     static constexpr std::uint32_t kLookInterval = 100;
 
-    bool isDelivering() const override { return countUndelivered(*this, m_outbox) > 0; }
+    bool deliver() override { return !m_outbox.isEmpty() || countUnacknowledged(*this) > 1; }
 
     void linger(std::uint32_t now) override {
         advance();
         if (!isOpen() || now - m_lookedAt < kLookInterval) return;
         m_lookedAt = now;
-        const std::size_t left = countUndelivered(*this, m_outbox);
+        const std::size_t left = m_outbox.size() + countUnacknowledged(*this);
         if (left < std::exchange(m_left, left)) m_progressAt = now;
-        if (now - m_progressAt >= kPatience) left > 0 ? reset(*this) : close();
+        if (now - m_progressAt >= kPatience) m_outbox.isEmpty() ? close() : reset(*this);
     }
 
     void advance() {
@@ -181,9 +181,14 @@ void TcpChannel::flush() {
     ::shutdown(number(), SHUT_RDWR);
 }
 
-bool TcpChannel::isDelivering() const {
-    const bool isOver = m_overflowed || m_state == kConnectFailed || m_state == kBroken;
-    return !isOver && countUndelivered(*this, m_outbox) > 0;
+bool TcpChannel::deliver() {
+    flush();
+    if (m_overflowed || m_state == kConnectFailed || m_state == kBroken) return false;
+    if (m_outbox.isEmpty() && countUnacknowledged(*this) == 0) return false;
+    // A peer may not read before it has written. Its bytes are kept, and its end is left for the reader to find.
+    if (m_state == kConnected && m_inbox.size() < kMaxWaiting && !fill() && m_state == kClosedByPeer)
+        m_state = kConnected;
+    return true;
 }
 
 void TcpChannel::shutDown() {

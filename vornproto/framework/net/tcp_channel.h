@@ -21,6 +21,8 @@ public:
     ConnectionState getState() const { return m_state; }
     bool isAlive() const { return m_state == kConnecting || m_state == kConnected; }
     bool isFull() const { return m_outbox.size() >= kMaxWaiting; }
+    /// The peer takes no more. What it sent can still be read, and then the connection ends.
+    bool hasSendFailed() const { return m_sendFailed; }
     /// A tick would find nothing to do.
     bool isIdle() const {
         return m_state == kConnected && !isReadable() && m_inbox.isEmpty() && !m_inbox.isOversized() &&
@@ -44,7 +46,7 @@ public:
 private:
     class Remains;
 
-    bool isDelivering() const override;
+    bool deliver() override;
     void checkConnect();
 
     ConnectionState m_state = kConnecting;

@@ -38,6 +38,7 @@ public:
 protected:
     /// A tick would find nothing to do. This costs no system call.
     bool isIdle() const { return channel() && channel()->isIdle(); }
+    bool hasSendFailed() const { return channel() && channel()->hasSendFailed(); }
 
 private:
     std::shared_ptr<Descriptor> makeDescriptor(int socket) final;

@@ -22,7 +22,12 @@ void UdpLink::transmitSoon() {
 }
 
 UdpChannel::UdpChannel(int socket, const UdpChannel* predecessor) : Descriptor(socket) {
-    if (predecessor) m_links = predecessor->m_links;
+    try {
+        if (predecessor) m_links = predecessor->m_links;
+    } catch (const std::bad_alloc&) {
+        release(); // the socket stays the caller's
+        throw;
+    }
     posix::learnLocalAddresses(socket);
     const auto first = posix::randomNumber(), second = posix::randomNumber();
     if (first && second) m_gate.emplace(SipKey{*first, *second}, readClock());
