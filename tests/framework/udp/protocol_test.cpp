@@ -233,7 +233,7 @@ TEST(UdpProtocol, WindowIgnoresStrayLossAndBacksOffBehindABottleneck) {
     };
     EXPECT_GT(settleIn({.delay = 25 * kMillisecond}).second, 2000u);
     EXPECT_GT(settleIn({.lossPercent = 5, .delay = 25 * kMillisecond}).second, 700u);
-    EXPECT_GT(settleIn({.lossPercent = 5, .delay = 100 * kMillisecond}).second, 170u) << "the round trip has risen";
+    EXPECT_GT(settleIn({.lossPercent = 5, .delay = 100 * kMillisecond}).second, 120u) << "the round trip has risen";
     const auto [sent, delivered] = settleIn({.delay = 25 * kMillisecond, .perSegment = 4 * kMillisecond});
     EXPECT_GT(delivered, 230u);
     EXPECT_LT(sent, 265u);
@@ -259,7 +259,7 @@ TEST(UdpProtocol, SmallSendsNeitherFreezeUnderHeavyLossNorRepeatForGoodOnASlower
         return most;
     };
     net.weather.lossPercent = 50;
-    EXPECT_LT(play(20'000), 400u) << "6 s";
+    EXPECT_LT(play(20'000), 270u) << "4 s";
 
     net.weather = {.delay = 400 * kMillisecond};
     play(500);

@@ -39,7 +39,7 @@ constexpr Time kTimeoutMargin = 15'000;
 constexpr Time kMaxTimeout = 2'000'000;
 constexpr int kMaxBackOff = 7;
 /// Safe on a link that has become slower, since the echo of any repeat corrects the time-out.
-constexpr int kMaxBackOffWhileHeard = 2;
+constexpr int kMaxBackOffWhileHeard = 1;
 constexpr int kMaxCloses = 10;
 /// Enough to keep acknowledgements coming under heavy loss, and little enough for many to share a narrow link.
 constexpr double kMinWindow = 4;
@@ -181,7 +181,6 @@ bool UdpProtocol::takeAck(Bytes datagram, Time now) {
     const std::uint64_t next = numberAt(datagram, kBodyAt);
     if (next > m_firstSegment + m_segments.size() || datagram[kRoomAt] > kMaxWindow) return false;
     m_peerLimit = std::max(m_peerLimit, next + datagram[kRoomAt]);
-    m_backOff = std::min(m_backOff, kMaxBackOffWhileHeard);
     if (const auto echo = loadLittleEndian<std::uint32_t>(&datagram[kEchoAt]))
         measureRoundTrip(stampOf(now) - echo, now);
 
@@ -272,6 +271,7 @@ Time UdpProtocol::getTimeout() const {
 /// A segment that a later one has overtaken is lost after little more than a round trip. When one times out with no
 /// such word, all count as lost, and sending starts again slowly.
 void UdpProtocol::findLosses(Time now) {
+    if (now - m_heardAt < 3 * kKeepAliveInterval) m_backOff = std::min(m_backOff, kMaxBackOffWhileHeard);
     const Time timeout = getTimeout();
     const Time patience = m_roundTrip == 0 ? timeout : m_roundTrip + m_roundTrip / 4 + m_roundTripSpread;
     const auto isOvertaken = [&](const Segment& segment) { return segment.turn < m_lastArrivedTurn; };
