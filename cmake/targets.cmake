@@ -32,8 +32,8 @@ function(vornproto_add_library name)
     SOVERSION ${PROJECT_VERSION_MAJOR}
     VISIBILITY_INLINES_HIDDEN ON
     INSTALL_RPATH $ORIGIN)
-  # A host gets the headers as system headers, as it does from the installed package. Clang would otherwise warn wherever
-  # it destroys a message, since those have virtual functions and no virtual destructor.
+  # A host gets the headers as system headers, as it does from the installed package. Clang would otherwise warn
+  # wherever it destroys a message, since those have virtual functions and no virtual destructor.
   if(NOT PROJECT_IS_TOP_LEVEL)
     set_target_properties(${name} PROPERTIES SYSTEM ON)
   endif()

@@ -34,7 +34,7 @@ void OnReply(CCommandSocket* socket, CCmdHead* command, unsigned long, unsigned 
         vorn::Console::output(L"%s\t%s\t%s\t%s\t%s\t%d\t%d\n", table.m_Column1[row], table.m_Column2[row],
                               table.m_Column3[row], table.m_Column4[row], table.m_Column5[row], table.m_Column6[row],
                               table.m_Column7[row]);
-    socket->getSystem()->shutdown();
+    socket->getSystem()->shutdown(); // this socket was started; one that a server has accepted has no system
     socket->close();
     socket->stop();
 }

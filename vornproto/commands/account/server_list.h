@@ -12,7 +12,7 @@ struct PlatformServerInfo {
     bool m_Flag = false;
     int m_Value1 = 0, m_Value2 = 0, m_Value3 = 0, m_Value4 = 0;
     vorn::String m_Text;
-    vorn::uuid_node_t m_Node;
+    vorn::uuid_node_t m_Node; ///< the node of the server's id, and the entry's key in `CCmdServerListReply::m_Servers`
 
     VORNPROTO_RECORD(m_Flag, m_Value1, m_Value2, m_Value3, m_Value4, m_Text, m_Node.bytes)
 };

@@ -6,7 +6,7 @@
 
 /// Registers a server.
 struct CCmdServerRegister : CCmdSystem {
-    unsigned char m_Type = 0;
+    unsigned char m_Type = 0; ///< the server's type, in the hosts' own codes
     vorn::Uuid m_ServerId;
     vorn::String m_Text1, m_Text2, m_Text3, m_Text4;
     unsigned short m_ServerPort = 0;

@@ -8,7 +8,8 @@
 /// An entry of the account ranking.
 struct AccountSortInfo {
     int m_Value1 = 0, m_Rank = 0, m_Key1 = 0, m_Key2 = 0, m_Key3 = 0, m_Value6 = 0;
-    vorn::String m_Text1, m_Text2, m_DateTime;
+    vorn::String m_Text1, m_Text2;
+    vorn::String m_DateTime; ///< as "2013-1-1 00:00:00"; any other form counts as 1970, and so wins ties
 
     VORNPROTO_RECORD(m_Text1, m_Value1, m_Rank, m_Key1, m_Key2, m_Key3, m_Text2, m_Value6, m_DateTime)
 
@@ -40,7 +41,8 @@ struct GameCalorieSortInfo {
 /// An entry of the Kinect ranking.
 struct GameKinectSortInfo {
     int m_Value1 = 0, m_Rank = 0, m_Score = 0, m_Value4 = 0, m_Value5 = 0;
-    vorn::String m_Text1, m_Text2, m_Text3, m_DateTime;
+    vorn::String m_Text1, m_Text2, m_Text3;
+    vorn::String m_DateTime; ///< as "2013-1-1 00:00:00"; any other form counts as 1970, and so wins ties
 
     VORNPROTO_RECORD(m_Rank, m_Score, m_Value4, m_Text1, m_Text2, m_Value5, m_Value1, m_DateTime, m_Text3)
 

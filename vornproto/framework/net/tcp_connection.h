@@ -8,8 +8,9 @@ namespace vorn {
 /// A TCP connection that never blocks: sends are queued, and go out by the end of the tick.
 ///
 /// When it is closed or destroyed, its system goes on to deliver the queue and then ends the stream, unless the peer
-/// takes nothing for 10 s. On no system, as after `stop`, that is best effort: what the socket does not take at once is
-/// lost, and so may the rest be if the peer is still sending.
+/// acknowledges nothing for 10 s. That can strike a very slow reader, as TCP shows its progress only in large steps.
+/// On no system, as after `stop`, closing is best effort: what the socket does not take at once is lost, and so may the
+/// rest be if the peer is still sending.
 ///
 /// It belongs to its run thread, and nothing in it takes a lock.
 class TcpConnection : public Socket {

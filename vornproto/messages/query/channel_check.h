@@ -19,7 +19,7 @@ struct CCT_Check_Request {
 
 /// The rows of a channel check.
 struct CCT_Check_Reply {
-    /// The figures of one cell.
+    /// Five numbers. Each row has eight of these.
     struct CheckInfo {
         int m_Value1 = 0, m_Value2 = 0, m_Value3 = 0, m_Value4 = 0, m_Value5 = 0;
 
@@ -43,6 +43,9 @@ struct CCT_PayOverview_Request {
 };
 
 /// The channel tool's pay overview. Of the ints only 1 and 6 travel, and of the columns only 1 to 3.
+///
+/// `Write` fails unless every list of `m_Map1` has one text for each row of `m_Column1`, and `m_Map2` has as many
+/// entries as `m_Map1`. `Read` keeps the last of two entries with one key.
 struct CCT_PayOverview_Reply {
     vorn::String m_Text1;
     int m_Value1 = 0, m_Value2 = 0, m_Value3 = 0, m_Value4 = 0, m_Value5 = 0, m_Value6 = 0, m_Value7 = 0, m_Value8 = 0,
