@@ -126,7 +126,7 @@ private:
     }
 
     void OfferToGate(const ByteVector& datagram) {
-        auto& [caller, answerer] = m_Ends;
+        End &caller = m_Ends[0], &answerer = m_Ends[1];
         if (UdpProtocol::Gate::isHello(datagram)) {
             m_Gate.challenge(datagram, {}, m_Now, [&](vorn::Bytes challenge) {
                 Check(challenge.size() <= datagram.size(), "no amplification");
