@@ -100,7 +100,7 @@ TEST_F(UdpSocketTest, SendsLengthAndFrameOrNothing) {
 
 TEST_F(UdpSocketTest, DispatchesEachMessageInTheTickThatCompletesIt) {
     const ByteVector split = EchoMessage(3);
-    Deliver(EchoMessage(1) + Hex("0100 ff") + EchoMessage(2) + ByteVector{split[0]});
+    Deliver(EchoMessage(1) + Hex("e803") + ByteVector(1000, 0xff) + EchoMessage(2) + ByteVector{split[0]});
     EXPECT_EQ(client->echoes, (Values{1, 2}));
     EXPECT_EQ(log.Take(), Lines{"cmdPackager Unpack data error"});
     Deliver({split.begin() + 1, split.begin() + 15});

@@ -60,9 +60,11 @@ void UdpClientSocket::onTick(unsigned int elapsedMilliseconds) {
     while (Fill(m_Length, kLengthSize, m_LengthBytesRead)) {
         const int length = vorn::loadLittleEndian<std::int16_t>(m_Length);
         if (length <= 0) return close();
-        const int arrived = std::min(length, m_FrameBytesRead + available()); // the length alone claims no memory
-        if (!Grow(m_Buffer, static_cast<std::size_t>(arrived))) return;
-        if (!Fill(m_Buffer.data(), arrived, m_FrameBytesRead) || arrived < length) return;
+        while (m_FrameBytesRead < length) {
+            const int step = std::min(length, 2 * m_FrameBytesRead + 256); // memory is claimed as the bytes arrive
+            if (!Grow(m_Buffer, static_cast<std::size_t>(step)) || !Fill(m_Buffer.data(), step, m_FrameBytesRead))
+                return;
+        }
         m_LengthBytesRead = m_FrameBytesRead = 0; // first, in case the callback throws
         m_Analyser.Analyse(m_Buffer.data(), length, reinterpret_cast<std::uintptr_t>(this), 0);
     }
