@@ -125,6 +125,25 @@ TEST_F(ProxySocket, GivesUpWhenTheProxyCannotConnect) {
     EXPECT_EQ(m_Client.m_Working, 0u);
 }
 
+TEST_F(ProxySocket, GivesUpWithoutACommandToTheProxy) {
+    struct Farewell : ProxyClient {
+        using ProxyClient::ProxyClient;
+        void close() override {
+            send(Echo(9)); // refused unless the connection carries commands
+            ProxyClient::close();
+        }
+    } client(nullptr);
+    client.SetProxy(L"127.0.0.1", m_Listener.Port(), L"", L"");
+    ASSERT_TRUE(client.start(&m_System) && client.connect(L"localhost", 8080));
+    const RawSocket proxy = m_Listener.Accept(m_System);
+    Expect(proxy, Hex("05 01 00"));
+    proxy.Send(Hex("05 00"));
+    Expect(proxy, kConnectRequest);
+    proxy.Send(Hex("05 05"));
+    EXPECT_EQ(proxy.ReceiveToEnd(m_System), ByteVector{});
+    EXPECT_EQ(client.GetProxyState(), ProxyClient::kNoHandshake);
+}
+
 TEST_F(ProxySocket, GivesUpWhenTheProxyIsDown) {
     const unsigned short port = RawSocket::FreePort();
     m_Client.SetProxy(L"127.0.0.1", port, L"", L"");

@@ -124,8 +124,8 @@ void CFrameworkClientProxySocket::OnReply(const Message& reply) {
 
 void CFrameworkClientProxySocket::GiveUp() {
     Report(kConnectError);
+    close(); // while the state still keeps an override from sending a last command to the proxy
     m_State = kNoHandshake;
-    close();
 }
 
 void CFrameworkClientProxySocket::StartWorking() {
