@@ -93,6 +93,21 @@ TEST_P(Closing, RunEndsThoughThePeerNeverReads) {
     EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
 }
 
+// What the end of run gives up must not reach the peer as a whole stream, whether it was closed or left open.
+TEST_P(Closing, ResetsAClosedConnectionThatRunEndsBeforeDelivering) {
+    Close();
+    m_System->shutdown();
+    EXPECT_TRUE(m_System->run());
+    EXPECT_FALSE(m_Peer.ReceiveToEnd(*m_System));
+}
+
+TEST_P(Closing, ResetsAnOpenConnectionThatRunEndsBeforeDelivering) {
+    m_System->shutdown();
+    EXPECT_TRUE(m_System->run());
+    Destroy();
+    EXPECT_FALSE(m_Peer.ReceiveToEnd(*m_System));
+}
+
 TEST_P(Closing, GivesUpOnAPeerThatOnlyTalks) {
     const std::uint32_t start = vorn::getTimeTick();
     Close();

@@ -120,9 +120,13 @@ void Poller::finish(int milliseconds) {
         for (Descriptor* descriptor : m_watched) isDelivering |= descriptor->deliver();
         if (!isDelivering || static_cast<int>(getTimeTick() - start) >= milliseconds) break;
     }
+    for (const auto& descriptor : m_adopted) descriptor->abandon();
     m_adopted.clear();
-    for (std::size_t i = m_watched.size(); i-- > 0;)
-        if (m_watched[i]->m_leaving) m_watched[i]->moveTo(nullptr);
+    for (std::size_t i = m_watched.size(); i-- > 0;) {
+        if (!m_watched[i]->m_leaving) continue;
+        m_watched[i]->abandon();
+        m_watched[i]->moveTo(nullptr);
+    }
     m_finishing = false;
 }
 

@@ -49,6 +49,9 @@ protected:
     virtual void flush() {}
     /// For `Poller::finish`: sends on, and says whether something has not reached the peer and still can. Never closes.
     virtual bool deliver() { return false; }
+    /// For `Poller::finish`, when it stops waiting: what is still queued will never arrive, and the peer must not take
+    /// the stream for a whole one. Only an adopted descriptor may close here.
+    virtual void abandon() {}
     /// The turn of an adopted descriptor, after each wait, until it closes itself. `now` is the time tick.
     virtual void linger(std::uint32_t /*now*/) { close(); }
     Poller* getPoller() const { return m_poller; }

@@ -69,6 +69,9 @@ private:
     static constexpr std::uint32_t kLookInterval = 100;
 
     bool deliver() override { return !m_outbox.isEmpty() || countUnacknowledged(*this) > 1; }
+    void abandon() override {
+        if (!m_outbox.isEmpty()) reset(*this);
+    }
 
     void linger(std::uint32_t now) override {
         advance();

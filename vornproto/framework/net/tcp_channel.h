@@ -47,11 +47,13 @@ private:
     class Remains;
 
     bool deliver() override;
+    /// Has the socket reset when it closes, as for a full queue.
+    void abandon() override { m_overflowed |= !m_outbox.isEmpty(); }
     void checkConnect();
 
     ConnectionState m_state = kConnecting;
     bool m_sendFailed = false;
-    bool m_overflowed = false;
+    bool m_overflowed = false; ///< or given up with a queue at the end of run: closing resets
     ByteQueue m_inbox;
     ByteQueue m_outbox;
     Endpoint m_peer;
