@@ -9,6 +9,7 @@ namespace vorn {
 ///
 /// When it is closed or destroyed, its system goes on to deliver the queue and then ends the stream, unless the peer
 /// acknowledges nothing for 10 s. That can strike a very slow reader, as TCP shows its progress only in large steps.
+/// A peer that is given up on, then or at the end of `run`, sees a reset rather than the end of a stream.
 /// On no system, as after `stop`, closing is best effort: what the socket does not take at once is lost, and so may the
 /// rest be if the peer is still sending.
 ///
