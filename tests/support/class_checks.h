@@ -33,7 +33,7 @@ struct Subject {
     /// Reads into a new object and, if `again` is given, writes that. Returns the bytes left over, or -1 on failure.
     int (*read)(const ByteVector& bytes, ByteVector* again);
     /// All that decides the wire form: the id, the bytes of a new and of a filled object, and the field lists' text.
-    /// The filler goes by those lists, so only their text shows two members that have changed places.
+    /// The filled values tell the members apart, and the text shows the field lists, renames included.
     std::string (*describe)();
 
     unsigned short id = 0;
@@ -68,7 +68,7 @@ template <class T, class Packer> Subject SubjectOf() {
     };
     const auto describe = [] {
         const auto box = std::make_unique<Boxed<T>>();
-        Filler filler({});
+        Filler filler({.byMember = true});
         Packer packer;
         EXPECT_TRUE(box->object.Write(&packer) && filler(box->object) && box->object.Write(&packer));
         if constexpr (std::derived_from<T, CCmdHead>) packer.Write(packer.GetCmdID());

@@ -3,6 +3,8 @@
 #include <vornproto/wire/fields.h>
 
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace test {
 
@@ -13,6 +15,7 @@ public:
         int outerCount = 3;    ///< the entries of a list or map
         int innerCount = 2;    ///< the entries of one inside another's entry
         bool smallest = false; ///< empty texts in place of distinct ones
+        bool byMember = false; ///< values that tell which member holds them, and not only where it comes in the list
     };
 
     explicit Filler(Style style) : m_Style(style) {}
@@ -43,13 +46,25 @@ private:
             --m_Depth;
             return filled;
         } else if constexpr (vornproto::HasFields<T, Filler>) {
-            return field.VisitFields(*this);
+            m_Owners.push_back({reinterpret_cast<const unsigned char*>(&field), sizeof(T)});
+            const bool filled = field.VisitFields(*this);
+            m_Owners.pop_back();
+            return filled;
         } else if constexpr (vornproto::kIsArray<T>) {
             return std::all_of(field.begin(), field.end(), std::ref(*this));
         } else {
-            Set(field, ++m_Serial);
+            Set(field, ++m_Serial + (m_Style.byMember ? 7 * PlaceOf(&field) : 0));
             return true;
         }
+    }
+
+    /// Where a member lies in the innermost object that holds it. A form's own code may change its order in both
+    /// directions at once, which values that go by the order alone cannot show.
+    int PlaceOf(const void* member) const {
+        const auto* at = static_cast<const unsigned char*>(member);
+        for (auto owner = m_Owners.rbegin(); owner != m_Owners.rend(); ++owner)
+            if (at >= owner->first && at < owner->first + owner->second) return static_cast<int>(at - owner->first);
+        return 0; // an entry of a list, whose place is its turn
     }
 
     template <std::integral T> static void Set(T& number, int serial) { number = static_cast<T>(serial); }
@@ -67,6 +82,7 @@ private:
     int m_Serial = 0;
     int m_Depth = 0;
     std::vector<unsigned char> m_Bytes;
+    std::vector<std::pair<const unsigned char*, std::size_t>> m_Owners;
 };
 
 /// Lets a class go on the heap: some are too large for the stack, and their destructors are not virtual.
