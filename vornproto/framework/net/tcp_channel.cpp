@@ -160,7 +160,7 @@ bool TcpChannel::fill() {
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     const std::size_t waiting = m_outbox.size();
-    m_overflowed |= isFull();
+    m_givenUp |= isFull();
     if (!isAlive() || m_sendFailed || isFull()) return false;
     try {
         for (const Bytes piece : pieces) m_outbox.push(piece);
@@ -186,7 +186,7 @@ void TcpChannel::flush() {
 
 bool TcpChannel::deliver() {
     flush();
-    if (m_overflowed || m_state == kConnectFailed || m_state == kBroken) return false;
+    if (m_givenUp || m_state == kConnectFailed || m_state == kBroken) return false;
     if (m_outbox.isEmpty() && countUnacknowledged(*this) == 0) return false;
     // A peer may not read before it has written. Its bytes are kept, and its end is left for the reader to find.
     if (m_state == kConnected && m_inbox.size() < kMaxWaiting && !fill() && m_state == kClosedByPeer)
@@ -196,7 +196,7 @@ bool TcpChannel::deliver() {
 
 void TcpChannel::shutDown() {
     if (!isOpen()) return;
-    if (m_overflowed) reset(*this);
+    if (m_givenUp) reset(*this);
     try {
         if (Poller* poller = getPoller()) poller->adopt(std::make_unique<Remains>(*this));
     } catch (const std::bad_alloc&) { // best effort, then

@@ -48,12 +48,12 @@ private:
 
     bool deliver() override;
     /// Has the socket reset when it closes, as for a full queue.
-    void abandon() override { m_overflowed |= !m_outbox.isEmpty(); }
+    void abandon() override { m_givenUp |= !m_outbox.isEmpty(); }
     void checkConnect();
 
     ConnectionState m_state = kConnecting;
     bool m_sendFailed = false;
-    bool m_overflowed = false; ///< or given up with a queue at the end of run: closing resets
+    bool m_givenUp = false; ///< for a full queue, or with a queue at the end of run: nobody waits, and closing resets
     ByteQueue m_inbox;
     ByteQueue m_outbox;
     Endpoint m_peer;
