@@ -4,10 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <memory>
 #include <thread>
 
 using namespace test;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Eq;
 using testing::StartsWith;
 
 namespace {
@@ -206,6 +210,44 @@ TEST_F(CommandSocket, RefusesASendFromAnotherThread) {
     EXPECT_TRUE(m_Server.m_Newest->send(Echo(2)));
     other.join();
     EXPECT_EQ(m_Log.Take(), Lines{"Command Send Error:0x20d, Invoke on Wrong Thread"});
+    EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+}
+
+TEST_F(CommandSocket, RefusesEverySendFromAnotherThreadWhileItsRunThreadTakesItOffItsSystem) {
+    const auto client = vorn::makeHandle<Client>(&m_Analyser);
+    ASSERT_TRUE(client->connect(L"127.0.0.1", m_Listener.Port()));
+    const RawSocket peer = m_Listener.Accept(m_System);
+    std::atomic<int> tries = 0, accepted = 0; // relaxed, so that they give the threads no order that hides a race
+    const auto tried = [&] { return tries.load(std::memory_order_relaxed); };
+    std::jthread sender([&](const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            accepted.fetch_add(client->send(Echo(1)), std::memory_order_relaxed);
+            tries.fetch_add(1, std::memory_order_relaxed);
+        }
+    });
+    const std::function<void()> rounds[] = {
+        [&] {
+            client->start(&m_System);
+            client->stop();
+        },
+        [&] {
+            vorn::System system;
+            client->start(&system);
+            system.shutdown();
+            system.run();
+        },
+        [&] { client->start(std::make_unique<vorn::System>().get()); },
+    };
+    for (const auto& round : rounds)
+        for (const int until = tried() + 3000; tried() < until;) round();
+    sender.request_stop();
+    sender.join();
+
+    EXPECT_EQ(accepted, 0);
+    const Lines refusals = m_Log.Take();
+    EXPECT_EQ(refusals.size(), static_cast<std::size_t>(tried()));
+    EXPECT_THAT(refusals, Each(Eq("Command Send Error:0x20d, Invoke on Wrong Thread")));
+    ASSERT_TRUE(client->start(&m_System) && client->send(Echo(2)));
     EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
 }
 

@@ -101,11 +101,13 @@ TEST(System, RunsOnAnotherThreadUntilShutDownAndThenStopsItsTasks) {
     std::thread runner([&] { system.run(); });
     ticker.wait(0);
     EXPECT_EQ(system.getRunThreadId(), ticker);
+    EXPECT_EQ(job.getRunThreadId(), ticker);
     EXPECT_NE(system.getRunThreadId(), vorn::Thread::getCurrentThreadId());
     system.shutdown();
     runner.join();
     EXPECT_EQ(job.m_Exits, 1);
     EXPECT_EQ(job.getSystem(), nullptr);
+    EXPECT_EQ(job.getRunThreadId(), ticker);
 }
 
 } // namespace

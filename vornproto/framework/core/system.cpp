@@ -11,6 +11,7 @@ bool System::Task::start(System* system) {
     if (!system || m_system) return false;
     system->m_tasks.set(this, true);
     m_system = system;
+    setRunThreadId(system->getRunThreadId());
     if (init()) return true;
     leave();
     return false;
@@ -53,7 +54,7 @@ bool System::run() {
 }
 
 bool System::init() {
-    m_runThread = Thread::getCurrentThreadId();
+    moveToThisThread();
     m_lastTick = getTimeTick();
     return true;
 }
@@ -68,7 +69,7 @@ void System::exit() {
 
 void System::tick() {
     const auto self = keepAlive();
-    m_runThread.store(Thread::getCurrentThreadId(), std::memory_order_relaxed);
+    moveToThisThread();
     m_poller->flush();
     m_poller->wait(kTickMilliseconds);
     const std::uint32_t now = getTimeTick();
@@ -88,6 +89,15 @@ void System::tick() {
     });
     guarded([&] { onTick(elapsed); });
     m_poller->flush();
+}
+
+void System::moveToThisThread() {
+    const Thread::Id thread = Thread::getCurrentThreadId();
+    if (m_runThread.exchange(thread, std::memory_order_relaxed) == thread) return;
+    m_tasks.foreach([thread](Task* task, bool) {
+        task->setRunThreadId(thread);
+        return true;
+    });
 }
 
 void System::onException(const std::exception& error) { Log::error(L"Exception in a tick: %s", error.what()); }

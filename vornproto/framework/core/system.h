@@ -13,7 +13,8 @@ namespace vorn {
 /// A tick loop, and the tasks that it ticks.
 ///
 /// The system and its tasks belong to one thread at a time, the run thread: the one that made the system, and from
-/// the first `init` or `tick` the one that calls those. Only `shutdown` may be called from elsewhere.
+/// the first `init` or `tick` the one that calls those. Only `shutdown` and the `getRunThreadId` of the system and of
+/// its tasks may be called from elsewhere.
 class System : public virtual Unknown {
 public:
     /// Something that a system ticks. The system does not own it; a task that is destroyed leaves by itself.
@@ -34,12 +35,17 @@ public:
 
         /// Null unless started.
         System* getSystem() const { return m_system; }
+        /// The thread that ticks it: that of its system, which it follows, and keeps once it leaves; before its first
+        /// start, the one that made it.
+        Thread::Id getRunThreadId() const { return m_runThread.load(std::memory_order_relaxed); }
 
     protected:
         Task() = default;
         /// A copy is not started, and assignment leaves a task on the system where it is.
         Task(const Task& other) : Unknown(other) {}
         Task& operator=(const Task&) { return *this; }
+        /// For a task that is ticked by something other than its system. Its next system names its own thread again.
+        void setRunThreadId(Thread::Id thread) { m_runThread.store(thread, std::memory_order_relaxed); }
 
         /// Runs one share of a tick, and gives what it throws to the system, so that the other shares still get their
         /// turn. Without a system the exception goes to whoever ticks the task.
@@ -58,6 +64,7 @@ public:
         void leave();
 
         System* m_system = nullptr;
+        std::atomic<Thread::Id> m_runThread = Thread::getCurrentThreadId(); ///< the one member that any thread may read
         bool m_asleep = false;
         bool m_stopping = false;
     };
@@ -92,6 +99,9 @@ protected:
     virtual void onException(const std::exception& error);
 
 private:
+    /// Makes the calling thread the run thread, of the system and of its tasks.
+    void moveToThisThread();
+
     std::shared_ptr<Poller> m_poller;
     Dictionary<Task*, bool> m_tasks;
     std::atomic<Thread::Id> m_runThread;

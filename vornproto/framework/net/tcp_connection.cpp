@@ -15,7 +15,7 @@ bool TcpConnection::connect(const wchar_t* host, unsigned short port, bool keepA
 }
 
 std::shared_ptr<Descriptor> TcpConnection::makeDescriptor(int socket) {
-    m_attachingThread = Thread::getCurrentThreadId();
+    if (!getSystem()) setRunThreadId(Thread::getCurrentThreadId());
     return std::make_shared<TcpChannel>(socket);
 }
 
@@ -37,11 +37,6 @@ int TcpConnection::receive(void* data, int size) {
     channel()->consume(count);
     if (!channel()->peek().empty()) hurry();
     return static_cast<int>(count);
-}
-
-Thread::Id TcpConnection::getRunThreadId() const {
-    if (m_boundThread != 0) return m_boundThread;
-    return getSystem() ? getSystem()->getRunThreadId() : m_attachingThread;
 }
 
 } // namespace vorn

@@ -33,9 +33,9 @@ public:
     /// The peer's address and port, which outlast `close`.
     String getPeerName() const { return channel() ? channel()->getPeer().toString() : String(); }
 
-    /// The thread that was bound; else that of its system; else the one that made or last attached it.
-    Thread::Id getRunThreadId() const;
-    void bindRunThreadId(Thread::Id thread) { m_boundThread = thread; }
+    /// Names the thread that ticks it, for a connection that another task ticks, as a server does those it accepts.
+    /// Off any system, attaching a socket also names the attaching thread.
+    void bindRunThreadId(Thread::Id thread) { setRunThreadId(thread); }
 
 protected:
     /// A tick would find nothing to do. This costs no system call.
@@ -45,9 +45,6 @@ protected:
 private:
     std::shared_ptr<Descriptor> makeDescriptor(int socket) final;
     TcpChannel* channel() const { return static_cast<TcpChannel*>(getDescriptor().get()); }
-
-    Thread::Id m_boundThread = 0;
-    Thread::Id m_attachingThread = Thread::getCurrentThreadId();
 };
 
 /// A connection whose two sides a `PacketReader` and a `PacketWriter` can be attached to, after each `attach`.
