@@ -102,4 +102,10 @@ void RawSocket::Close() {
     if (IsOpen()) close(std::exchange(m_Socket, -1));
 }
 
+void RawSocket::Reset() {
+    const linger reset{1, 0};
+    setsockopt(m_Socket, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    Close();
+}
+
 } // namespace test

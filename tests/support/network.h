@@ -46,6 +46,8 @@ public:
     std::optional<ByteVector> ReceiveToEnd(vorn::System& system) const;
     void EndSending() const;
     void Close();
+    /// Closes with a reset in place of the end of the stream.
+    void Reset();
 
 private:
     explicit RawSocket(int socket) : m_Socket(socket) {}
