@@ -16,10 +16,10 @@ struct ProxyClient : CFrameworkClientProxySocket {
 struct ProxySocket : StreamFixture {
     ProxySocket() { m_Client.start(&m_System); }
 
-    /// Connects to localhost:8080 through a proxy that the test plays.
-    RawSocket Begin(const wchar_t* user = L"", const wchar_t* password = L"") {
+    /// Connects to port 8080 of the host through a proxy that the test plays.
+    RawSocket Begin(const wchar_t* user = L"", const wchar_t* password = L"", const wchar_t* host = L"localhost") {
         m_Client.SetProxy(L"127.0.0.1", m_Listener.Port(), user, password);
-        EXPECT_TRUE(m_Client.connect(L"localhost", 8080));
+        EXPECT_TRUE(m_Client.connect(host, 8080));
         return m_Listener.Accept(m_System);
     }
     void Expect(const RawSocket& proxy, const ByteVector& bytes) {
@@ -56,8 +56,8 @@ TEST_F(ProxySocket, ReachesItsServerThroughARealProxy) {
         if (withLogin) {
             m_Client.SetProxy(L"127.0.0.1", port, L"张伟", L"wrong");
             ASSERT_TRUE(m_Client.connect(L"localhost", m_Server.getPort()));
-            ASSERT_TRUE(Until([&] { return !m_Client.isAlive(); }));
-            EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kAwaitingLogin);
+            ASSERT_TRUE(Until([&] { return m_Client.isInvalid(); })); // it refuses the login and hangs up
+            EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kNoHandshake);
         }
         m_Client.SetProxy(L"127.0.0.1", port, withLogin ? L"张伟" : L"", L"secret");
         ASSERT_TRUE(m_Client.connect(L"localhost", m_Server.getPort()) && UntilEchoes(m_Echoes.size() + 1));
@@ -153,13 +153,68 @@ TEST_F(ProxySocket, GivesUpWhenTheProxyIsDown) {
     EXPECT_EQ(m_Log.Take().back(), "connect proxy 127.0.0.1:" + std::to_string(port) + " error");
 }
 
-TEST_F(ProxySocket, ShowsARefusedMethodOnlyInTheConnectionState) {
-    RawSocket proxy = Begin();
-    Expect(proxy, Hex("05 01 00"));
-    proxy.Send(Hex("05 ff"));
-    proxy.Close();
-    ASSERT_TRUE(Until([&] { return m_Client.getConnectionState() == vorn::kClosedByPeer; }));
-    EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kAwaitingMethod);
+TEST_F(ProxySocket, GivesUpWhereNoRequestCanFollow) {
+    const std::wstring longUser(256, L'a'), longPassword(128, L'é'); // each 256 bytes in UTF-8
+    struct Case {
+        const wchar_t *user, *password, *host;
+        ByteVector greeting, reply;
+        std::string logged;
+    };
+    const Case cases[] = {
+        // a server's host with no IPv4 address, and a login too long to write
+        {L"", L"", L"", Hex("05 01 00"), Hex("05 00"), "ok, send real address code"},
+        {L"", L"", L"::1", Hex("05 01 00"), Hex("05 00"), "ok, send real address code"},
+        {longUser.c_str(), L"pw", L"localhost", Hex("05 01 02"), Hex("05 02"),
+         "ok, send account name " + std::string(256, 'a')},
+        {L"u", longPassword.c_str(), L"localhost", Hex("05 01 02"), Hex("05 02"), "ok, send account name u"},
+        // methods that were not offered
+        {L"", L"secret", L"localhost", Hex("05 01 00"), Hex("05 02"), ""},
+        {L"u", L"secret", L"localhost", Hex("05 01 02"), Hex("05 00"), ""},
+        {L"", L"", L"localhost", Hex("05 01 00"), Hex("05 01"), ""},
+    };
+    for (const auto& [user, password, host, greeting, reply, logged] : cases) {
+        const RawSocket proxy = Begin(user, password, host);
+        Expect(proxy, greeting);
+        m_Log.Take();
+        proxy.Send(reply);
+        EXPECT_EQ(proxy.ReceiveToEnd(m_System), ByteVector{});
+        EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kNoHandshake);
+        Lines lines{"connect proxy " + m_Name + " error"};
+        if (!logged.empty()) lines.insert(lines.begin(), "Check proxy " + m_Name + " " + logged);
+        EXPECT_EQ(m_Log.Take(), lines);
+    }
+}
+
+TEST_F(ProxySocket, GivesUpWhenTheProxyHangsUp) {
+    using Script = std::vector<std::pair<ByteVector, ByteVector>>; // what the proxy expects, and its answer
+    const std::pair<const wchar_t*, Script> cases[] = {
+        {L"", {{Hex("05 01 00"), Hex("05 ff")}}},                                        // a refused method
+        {L"u", {{Hex("05 01 02"), Hex("05 02")}, {Hex("01 01 75 02 7077"), Hex("01")}}}, // half a verdict
+        {L"", {{Hex("05 01 00"), Hex("05 00")}, {kConnectRequest, {}}}},                 // no reply yet
+    };
+    for (const auto& [user, script] : cases) {
+        for (const bool reset : {false, true}) {
+            RawSocket proxy = Begin(user, L"pw");
+            for (const auto& [request, reply] : script) {
+                Expect(proxy, request);
+                proxy.Send(reply);
+            }
+            m_Log.Take();
+            reset ? proxy.Reset() : proxy.Close();
+            ASSERT_TRUE(Until([&] { return m_Client.isInvalid(); }));
+            EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kNoHandshake);
+            EXPECT_EQ(m_Log.Take(), Lines{"connect proxy " + m_Name + " error"});
+        }
+    }
+}
+
+TEST_F(ProxySocket, WaitsOnAfterARefusal) {
+    const RawSocket proxy = Begin(L"u", L"pw");
+    Expect(proxy, Hex("05 01 02"));
+    proxy.Send(Hex("05 ff 05 02"));
+    Expect(proxy, Hex("01 01 75 02 7077"));
+    proxy.Send(Hex("01 01 01 00"));
+    Expect(proxy, kConnectRequest);
 }
 
 } // namespace

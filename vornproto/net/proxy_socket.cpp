@@ -11,6 +11,7 @@ constexpr unsigned char kLoginVersion = 1;
 constexpr unsigned char kSuccess = 0;
 constexpr unsigned char kNoLogin = 0;
 constexpr unsigned char kPasswordLogin = 2;
+constexpr unsigned char kNoAcceptableMethod = 0xFF;
 constexpr unsigned char kConnect = 1;
 constexpr unsigned char kIPv4 = 1;
 constexpr unsigned char kDomainName = 3;
@@ -73,10 +74,10 @@ bool CFrameworkClientProxySocket::connect(const wchar_t* host, unsigned short po
         return false;
     }
     Report(L"connect proxy %s:%d success, waiting for socks5 reply");
-    if (m_User.isEmpty() || m_Password.isEmpty())
-        SendNoNameCheck();
-    else
+    if (OffersLogin())
         SendAccountCheck();
+    else
+        SendNoNameCheck();
     return true;
 }
 
@@ -86,10 +87,7 @@ void CFrameworkClientProxySocket::onTick(unsigned int elapsedMilliseconds) {
     const auto self = keepAlive();
     const bool isWhole = GatherReply();
     TcpConnection::onTick(elapsedMilliseconds); // not the command connection's, which would read frames
-    if (isWhole)
-        OnReply(std::exchange(m_Reply, {}));
-    else if (getConnectionState() == vorn::kConnectFailed)
-        GiveUp();
+    if (isWhole ? !OnReply(std::exchange(m_Reply, {})) : !isAlive()) GiveUp();
 }
 
 bool CFrameworkClientProxySocket::GatherReply() {
@@ -101,25 +99,30 @@ bool CFrameworkClientProxySocket::GatherReply() {
     return true;
 }
 
-void CFrameworkClientProxySocket::OnReply(const Message& reply) {
-    if (m_State == kAwaitingMethod && Says(reply, kVersion, kNoLogin)) {
+bool CFrameworkClientProxySocket::OnReply(const Message& reply) {
+    if (m_State == kAwaitingMethod && Says(reply, kVersion, kNoLogin) && !OffersLogin()) {
         m_State = kAwaitingConnect;
         Report(L"Check proxy %s:%d ok, send real address code");
-        SendTargetAddress();
-    } else if (m_State == kAwaitingMethod && Says(reply, kVersion, kPasswordLogin)) {
+        return SendTargetAddress();
+    }
+    if (m_State == kAwaitingMethod && Says(reply, kVersion, kPasswordLogin) && OffersLogin()) {
         m_State = kAwaitingLogin;
         Report(L"Check proxy %s:%d ok, send account name %s", m_User);
-        SendAccountID();
-    } else if (m_State == kAwaitingLogin && Says(reply, kLoginVersion, kSuccess)) {
+        return SendAccountID();
+    }
+    if (m_State == kAwaitingLogin && Says(reply, kLoginVersion, kSuccess)) {
         m_State = kAwaitingConnect;
         Report(L"Check proxy account %s:%d ok, send real address code");
-        SendTargetAddress();
-    } else if (m_State == kAwaitingConnect && ConnectReplySize(reply) > 0) {
+        return SendTargetAddress();
+    }
+    if (m_State == kAwaitingConnect && ConnectReplySize(reply) > 0) {
         Report(L"Check proxy %s:%d ok, Start Working");
         StartWorking();
-    } else if (m_State == kAwaitingConnect) {
-        GiveUp();
+        return true;
     }
+    // A refused method or login waits on; a method that was not offered or a refused CONNECT ends the handshake.
+    if (m_State == kAwaitingMethod) return reply[0] != kVersion || reply[1] == kNoAcceptableMethod;
+    return m_State == kAwaitingLogin;
 }
 
 void CFrameworkClientProxySocket::GiveUp() {

@@ -6,9 +6,11 @@
 
 /// A client connection that can reach its server through a SOCKS5 proxy (RFC 1928, with the login of RFC 1929).
 ///
-/// The handshake runs in the ticks after `connect`, and commands are refused until it ends. When the proxy cannot be
-/// reached or cannot reach the server, that is logged and the socket closes. The handshake has no time-out, and a
-/// refused method or login leaves it where it is: the host watches the connection state and its own clock.
+/// The handshake runs in the ticks after `connect`, and commands are refused until it ends. When it cannot go on, that
+/// is logged and the socket closes: when the proxy cannot be reached, hangs up, picks a method that was not offered or
+/// cannot reach the server, and when a request cannot be written, as for a server's host with no IPv4 address or a
+/// user or password over 255 bytes. The handshake has no time-out, and a refused method or login leaves it where it is
+/// while the proxy stays connected: the host watches the proxy state and its own clock.
 class CFrameworkClientProxySocket : public CFrameworkClientSocket {
 public:
     enum State : int {
@@ -52,7 +54,9 @@ private:
     bool SendRaw(const Message& message);
     /// Reads towards the reply that is due, and not a byte beyond it. True when it is whole.
     bool GatherReply();
-    void OnReply(const Message& reply);
+    /// False when the handshake cannot go on.
+    bool OnReply(const Message& reply);
+    bool OffersLogin() const { return !m_User.isEmpty() && !m_Password.isEmpty(); }
     void GiveUp();
     void StartWorking();
     template <class... Args> void Report(const wchar_t* format, const Args&... arguments) const;
