@@ -5,7 +5,7 @@ struct Peer : CFrameworkClientSocket {
 };
 
 struct Server : CFrameworkServerSocket {
-    Server() : CFrameworkServerSocket(L"localhost", 0) {}
+    Server() : CFrameworkServerSocket(L"127.0.0.1", 0) {}
     void onAccept() override { accept(vorn::makeHandle<Peer>(&analyser).get()); }
     CCmdAnalyserSocket analyser;
 } server;
@@ -22,6 +22,6 @@ int main() {
     CCmdServerEcho echo;
     echo.m_Data = 42;
     const bool sent = server.start(&system) && server.listen(0) && client.start(&system) &&
-                      client.connect(L"localhost", server.getPort()) && client.send(echo);
+                      client.connect(L"127.0.0.1", server.getPort()) && client.send(echo);
     return sent && system.run() ? 0 : 1;
 }

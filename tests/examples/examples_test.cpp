@@ -25,7 +25,7 @@ struct Examples : testing::Test {
 };
 
 TEST_F(Examples, TheToolPrintsTheServersTable) {
-    Process tool({kTool, "-host=localhost", PortOption(m_Port)});
+    Process tool({kTool, "-host=127.0.0.1", PortOption(m_Port)});
     EXPECT_EQ(tool.Wait(), 0);
     EXPECT_THAT(tool.Output(), HasSubstr(kRow));
 

@@ -22,9 +22,9 @@ void UseUpTheTick() {
 }
 
 struct CommandSocket : StreamFixture {
-    vorn::Handle<Client> ConnectClient(unsigned short port) {
+    vorn::Handle<Client> ConnectClient(unsigned short port, const wchar_t* host = L"127.0.0.1") {
         auto client = vorn::makeHandle<Client>(&m_Analyser);
-        EXPECT_TRUE(client->start(&m_System) && client->connect(L"localhost", port));
+        EXPECT_TRUE(client->start(&m_System) && client->connect(host, port));
         return client;
     }
 
@@ -35,6 +35,13 @@ TEST_F(CommandSocket, SendsEachCommandAsOnePacketEvenRightAfterConnect) {
     const auto client = ConnectClient(m_Listener.Port());
     EXPECT_TRUE(client->send(Echo(1)) && Echo(2).Send(client.get()));
     EXPECT_EQ(m_Listener.Accept(m_System).Receive(m_System, 70), EchoPacket(1) + EchoPacket(2));
+}
+
+TEST_F(CommandSocket, ConnectsToAHostByName) {
+    if (!vorn::Socket::gethostbyname("localhost")) GTEST_SKIP() << "the name localhost does not resolve here";
+    const auto client = ConnectClient(m_Listener.Port(), L"localhost");
+    ASSERT_TRUE(client->send(Echo(1)));
+    EXPECT_EQ(m_Listener.Accept(m_System).Receive(m_System, 35), EchoPacket(1));
     EXPECT_EQ(client->GetIP(), L"localhost");
     EXPECT_EQ(client->getPeerName(), vorn::String().format(L"127.0.0.1:%d", m_Listener.Port()));
 }

@@ -16,8 +16,8 @@ struct ProxyClient : CFrameworkClientProxySocket {
 struct ProxySocket : StreamFixture {
     ProxySocket() { m_Client.start(&m_System); }
 
-    /// Connects to port 8080 of the host through a proxy that the test plays.
-    RawSocket Begin(const wchar_t* user = L"", const wchar_t* password = L"", const wchar_t* host = L"localhost") {
+    /// Connects to port 8080 of the host, 127.0.0.1 unless named, through a proxy that the test plays.
+    RawSocket Begin(const wchar_t* user = L"", const wchar_t* password = L"", const wchar_t* host = L"127.0.0.1") {
         m_Client.SetProxy(L"127.0.0.1", m_Listener.Port(), user, password);
         EXPECT_TRUE(m_Client.connect(host, 8080));
         return m_Listener.Accept(m_System);
@@ -55,12 +55,12 @@ TEST_F(ProxySocket, ReachesItsServerThroughARealProxy) {
         ASSERT_TRUE(Process::WaitForListener(port));
         if (withLogin) {
             m_Client.SetProxy(L"127.0.0.1", port, L"张伟", L"wrong");
-            ASSERT_TRUE(m_Client.connect(L"localhost", m_Server.getPort()));
+            ASSERT_TRUE(m_Client.connect(L"127.0.0.1", m_Server.getPort()));
             ASSERT_TRUE(Until([&] { return m_Client.isInvalid(); })); // it refuses the login and hangs up
             EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kNoHandshake);
         }
         m_Client.SetProxy(L"127.0.0.1", port, withLogin ? L"张伟" : L"", L"secret");
-        ASSERT_TRUE(m_Client.connect(L"localhost", m_Server.getPort()) && UntilEchoes(m_Echoes.size() + 1));
+        ASSERT_TRUE(m_Client.connect(L"127.0.0.1", m_Server.getPort()) && UntilEchoes(m_Echoes.size() + 1));
     }
     EXPECT_EQ(m_Echoes, (Values{1, 2}));
 }
@@ -99,7 +99,7 @@ TEST_F(ProxySocket, KeepsACommandSentFromAttachOutOfTheHandshake) {
         }
     } client(nullptr);
     client.SetProxy(L"127.0.0.1", m_Listener.Port(), L"", L"");
-    ASSERT_TRUE(client.start(&m_System) && client.connect(L"localhost", 8080));
+    ASSERT_TRUE(client.start(&m_System) && client.connect(L"127.0.0.1", 8080));
     Expect(m_Listener.Accept(m_System), Hex("05 01 00"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(ProxySocket, GivesUpWithoutACommandToTheProxy) {
         }
     } client(nullptr);
     client.SetProxy(L"127.0.0.1", m_Listener.Port(), L"", L"");
-    ASSERT_TRUE(client.start(&m_System) && client.connect(L"localhost", 8080));
+    ASSERT_TRUE(client.start(&m_System) && client.connect(L"127.0.0.1", 8080));
     const RawSocket proxy = m_Listener.Accept(m_System);
     Expect(proxy, Hex("05 01 00"));
     proxy.Send(Hex("05 00"));
@@ -147,7 +147,7 @@ TEST_F(ProxySocket, GivesUpWithoutACommandToTheProxy) {
 TEST_F(ProxySocket, GivesUpWhenTheProxyIsDown) {
     const unsigned short port = RawSocket::FreePort();
     m_Client.SetProxy(L"127.0.0.1", port, L"", L"");
-    m_Client.connect(L"localhost", 8080);
+    m_Client.connect(L"127.0.0.1", 8080);
     ASSERT_TRUE(Until([&] { return m_Client.isInvalid(); }));
     EXPECT_EQ(m_Client.GetProxyState(), ProxyClient::kNoHandshake);
     EXPECT_EQ(m_Log.Take().back(), "connect proxy 127.0.0.1:" + std::to_string(port) + " error");
@@ -164,13 +164,13 @@ TEST_F(ProxySocket, GivesUpWhereNoRequestCanFollow) {
         // a server's host with no IPv4 address, and a login too long to write
         {L"", L"", L"", Hex("05 01 00"), Hex("05 00"), "ok, send real address code"},
         {L"", L"", L"::1", Hex("05 01 00"), Hex("05 00"), "ok, send real address code"},
-        {longUser.c_str(), L"pw", L"localhost", Hex("05 01 02"), Hex("05 02"),
+        {longUser.c_str(), L"pw", L"127.0.0.1", Hex("05 01 02"), Hex("05 02"),
          "ok, send account name " + std::string(256, 'a')},
-        {L"u", longPassword.c_str(), L"localhost", Hex("05 01 02"), Hex("05 02"), "ok, send account name u"},
+        {L"u", longPassword.c_str(), L"127.0.0.1", Hex("05 01 02"), Hex("05 02"), "ok, send account name u"},
         // methods that were not offered
-        {L"", L"secret", L"localhost", Hex("05 01 00"), Hex("05 02"), ""},
-        {L"u", L"secret", L"localhost", Hex("05 01 02"), Hex("05 00"), ""},
-        {L"", L"", L"localhost", Hex("05 01 00"), Hex("05 01"), ""},
+        {L"", L"secret", L"127.0.0.1", Hex("05 01 00"), Hex("05 02"), ""},
+        {L"u", L"secret", L"127.0.0.1", Hex("05 01 02"), Hex("05 00"), ""},
+        {L"", L"", L"127.0.0.1", Hex("05 01 00"), Hex("05 01"), ""},
     };
     for (const auto& [user, password, host, greeting, reply, logged] : cases) {
         const RawSocket proxy = Begin(user, password, host);

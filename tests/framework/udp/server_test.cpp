@@ -61,7 +61,7 @@ TEST_F(UdpServerTest, OneSocketListensAndConnectsAndKeepsItsStreamsApart) {
     ASSERT_TRUE(client->listen(0));
     Stream first, second, back;
     Stream &firstPeer = Connect(first), &secondPeer = Connect(second);
-    ASSERT_TRUE(back.connect(server.get(), L"localhost", client->getPort(), {}));
+    ASSERT_TRUE(back.connect(server.get(), L"127.0.0.1", client->getPort(), {}));
     ASSERT_TRUE(first.Send(Hex("01")) && secondPeer.Send(Hex("0202")) && back.Send(Hex("030303")));
     ASSERT_TRUE(Until([&] { return client->offers == 1 && !client->accepted[0]->received.empty(); }));
 
