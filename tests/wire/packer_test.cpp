@@ -122,10 +122,19 @@ TEST(FloatText, IsWhatPrintfWritesAndScanfReads) {
         ASSERT_TRUE(Holding(FloatText(text)).Read(back));
         ASSERT_TRUE(std::isnan(value) ? std::isnan(back) : back == std::strtof(text, nullptr)) << text;
     }
-    for (const char* text : {"", " +1.5x", "-.5", "1e3", "1e", "1e99", "-1e-99", "1e999", "1e-999", "1e-42", "0x1.8p1",
+    for (const char* text : {"", " +1.5x", "-.5", "1e3", "1e99", "-1e-99", "1e999", "1e-999", "1e-42", "0x1.8p1",
                              "0x1p200", "Infinity", "--1", "+-1", ".", "1,5", "12.34567x"}) {
         float expected = 7, actual = 7;
         std::sscanf(text, "%f", &expected);
+        EXPECT_TRUE(Holding(FloatText(text)).Read(actual));
+        EXPECT_EQ(actual, expected) << text;
+    }
+    // C libraries differ on an exponent without digits, which glibc refuses from 2.43: the packers read the number
+    // before it, as they always have.
+    const std::pair<const char*, float> noExponent[] = {
+        {"1e", 1.0f}, {"1e+", 1.0f}, {"1e-", 1.0f}, {"1.5e", 1.5f}, {"-2Ex", -2.0f}, {"0x1p", 1.0f}, {"0x1.8p-", 1.5f}};
+    for (const auto& [text, expected] : noExponent) {
+        float actual = 7;
         EXPECT_TRUE(Holding(FloatText(text)).Read(actual));
         EXPECT_EQ(actual, expected) << text;
     }
