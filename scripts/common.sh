@@ -26,14 +26,22 @@ need_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build PRESET [TARGET...] builds into build/PRESET. With VORNPROTO_WERROR=ON, a warning fails it.
+# build PRESET [TARGET...] builds into $folder: build/PRESET, or build/PRESET-COMPILER with the compiler that CXX names.
+# With VORNPROTO_WERROR=ON, a warning fails it.
 build() {
-    local preset=$1 packages=(cmake ninja-build g++)
+    local preset=$1 packages=(cmake ninja-build g++) options=()
     shift
+    folder=build/$preset
+    if [[ ${CXX:-} ]]; then
+        folder+=-${CXX##*/}
+        options=(-B "$folder" -DCMAKE_CXX_COMPILER="$CXX")
+        case ${CXX##*/} in clang++*) packages+=("clang${CXX##*clang++}") ;; g++-*) packages+=("${CXX##*/}") ;; esac
+    fi
     case $preset in asan | tsan | fuzz) packages+=(clang libclang-rt-dev llvm) ;; esac
     case $preset in release | asan | tsan) packages+=(libgtest-dev libgmock-dev locales microsocks tzdata) ;; esac
     case $preset in bench) packages+=(libbenchmark-dev) ;; esac
     need_packages "${packages[@]}"
-    cmake --preset "$preset" --log-level=WARNING -DCMAKE_COMPILE_WARNING_AS_ERROR="${VORNPROTO_WERROR:-OFF}" >/dev/null
-    cmake --build "build/$preset" ${1:+--target "$@"}
+    cmake --preset "$preset" "${options[@]}" --log-level=WARNING \
+        -DCMAKE_COMPILE_WARNING_AS_ERROR="${VORNPROTO_WERROR:-OFF}" >/dev/null
+    cmake --build "$folder" ${1:+--target "$@"}
 }
