@@ -27,12 +27,12 @@ need_packages() {
 }
 
 # build PRESET [TARGET...] builds into $folder: build/PRESET, or build/PRESET-COMPILER with the compiler that CXX names.
-# With VORNPROTO_WERROR=ON, a warning fails it.
+# The sanitizer and fuzzing builds need Clang, and keep it. With VORNPROTO_WERROR=ON, a warning fails the build.
 build() {
     local preset=$1 packages=(cmake ninja-build g++) options=()
     shift
     folder=build/$preset
-    if [[ ${CXX:-} ]]; then
+    if [[ ${CXX:-} && ! $preset =~ ^(asan|tsan|fuzz)$ ]]; then
         folder+=-${CXX##*/}
         options=(-B "$folder" -DCMAKE_CXX_COMPILER="$CXX")
         case ${CXX##*/} in clang++*) packages+=("clang${CXX##*clang++}") ;; g++-*) packages+=("${CXX##*/}") ;; esac
