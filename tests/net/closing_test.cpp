@@ -24,13 +24,21 @@ struct Closing : testing::TestWithParam<std::string> {
         for (int i = 0; i < kCommands; ++i) ASSERT_TRUE(Send());
     }
 
-    bool Send() { return m_Stream ? m_Stream->send(m_Command) : m_Session->sendNetCommand(&m_Command); }
+    bool Send() { return Send(m_Command); }
+    bool Send(const CCmdPackager& command) {
+        return m_Stream ? m_Stream->send(command) : m_Session->sendNetCommand(&command);
+    }
     void Close() { m_Stream ? m_Stream->close() : m_Session->close(); }
     void Destroy() { m_Stream.reset(), m_Session.reset(); }
 
-    void ExpectAllAndAnOrderlyEnd(vorn::System& system) const {
+    /// How `m_Command` arrives.
+    ByteVector CommandPacket() const {
         const ByteVector frame = Hex("ffff 00004000") + BytesOf(m_Command);
-        const ByteVector packet = Packet(GetParam() == "Stream" ? frame : Hex("6f7c1998 00 868040") + frame);
+        return Packet(GetParam() == "Stream" ? frame : Hex("6f7c1998 00 868040") + frame);
+    }
+
+    void ExpectAllAndAnOrderlyEnd(vorn::System& system) const {
+        const ByteVector packet = CommandPacket();
         const ByteVector received = m_Peer.ReceiveToEnd(system).value_or(ByteVector());
         ASSERT_EQ(received.size(), kCommands * packet.size());
         for (int i = 0; i < kCommands; ++i)
@@ -86,6 +94,29 @@ TEST_P(Closing, DeliversAtTheEndOfRunToAPeerThatWritesFirst) {
     Close();
 }
 
+// The bound on the queue is for a peer that has stopped reading, not for what one tick sends.
+TEST_P(Closing, DeliversALargeCommandAndWhatFollowsToAReaderThatKeepsUp) {
+    const ByteVector bytes(70 << 20, 9);
+    ASSERT_TRUE(Send(Holding(bytes)) && Send());
+    Close();
+    auto reader = std::async(std::launch::async, [&] {
+        vorn::System pacer;
+        return m_Peer.ReceiveToEnd(pacer);
+    });
+    ASSERT_TRUE(
+        TickUntil(*m_System, [&] { return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    const auto received = reader.get();
+    ASSERT_TRUE(received);
+    const ByteVector packet = CommandPacket();
+    ASSERT_GT(received->size(), (kCommands + 1) * packet.size() + bytes.size());
+    const auto large = received->begin() + kCommands * packet.size(), last = received->end() - packet.size();
+    for (auto at = received->begin(); at != large; at += packet.size())
+        EXPECT_TRUE(std::equal(packet.begin(), packet.end(), at));
+    EXPECT_EQ(Packet(ByteVector(large + 4, last)), ByteVector(large, last)); // one packet, which holds the bytes
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), last - bytes.size()));
+    EXPECT_TRUE(std::equal(packet.begin(), packet.end(), last));
+}
+
 TEST_P(Closing, RunEndsThoughThePeerNeverReads) {
     m_System->shutdown();
     EXPECT_TRUE(m_System->run());
@@ -117,8 +148,10 @@ TEST_P(Closing, GivesUpOnAPeerThatOnlyTalks) {
 }
 
 TEST_P(Closing, DropsAPeerWithAFullQueueAtOnce) {
-    while (Send()) {
-    }
+    std::size_t sent = kCommands;
+    while (Send()) ++sent;
+    // The socket took bytes just now, so only the cap on the queue drops this peer at once.
+    EXPECT_LT(sent << 20, vorn::TcpChannel::kMaxQueued + (16 << 20));
     m_System->tick();
     EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
     EXPECT_FALSE(m_Peer.ReceiveToEnd(*m_System));

@@ -175,14 +175,13 @@ TEST_F(CommandSocket, WorksWhenTickedByHandAndLetsACallbackDropItsLastHandle) {
     EXPECT_EQ(peer.Receive(m_System, 100), EchoPacket(7));
 }
 
+// Past 64 MiB, a send fails once the peer has taken nothing for a second.
 TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
     const RawSocket peer = ConnectPeer();
     Client& connection = *m_Server.m_Newest;
     const CCmdPackager mebibyte = Holding(ByteVector(1 << 20));
-    int sent = 0;
-    while (sent < 200 && connection.send(mebibyte)) ++sent;
-    EXPECT_GE(sent, 64);
-    EXPECT_LT(sent, 200);
+    for (int sent = 0; sent < 80; ++sent) ASSERT_TRUE(connection.send(mebibyte));
+    EXPECT_TRUE(Until([&] { return !connection.send(Echo(1)); }));
     EXPECT_FALSE(connection.send(Echo(1)));
     EXPECT_THAT(m_Log.Take(),
                 ElementsAre(StartsWith("Error while writing data to network:127.0.0.1:"), "Command Package Error:525"));

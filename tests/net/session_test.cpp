@@ -278,10 +278,10 @@ TEST_F(Session, APeerThatNeverReadsIsAborted) {
     const auto session = Admit(peer);
     peer.Send(Greeting());
     Heard(*session, 1);
-    const auto message = Msg_NetCommand::createInstance();
+    const auto small = Msg_NetCommand::createInstance(), message = Msg_NetCommand::createInstance();
     message->m_Data.setBufferSize(1 << 20);
-    int sent = 0;
-    while (session->send(message.get())) ASSERT_LT(++sent, 200);
+    for (int sent = 0; sent < 80; ++sent) ASSERT_TRUE(session->send(message.get()));
+    EXPECT_TRUE(TickUntil(m_System, [&] { return !session->send(small.get()); }));
     EXPECT_EQ(HeardToTheEnd(*session), (Lines{"ok", "abort"}));
 }
 

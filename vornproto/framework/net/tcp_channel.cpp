@@ -108,7 +108,7 @@ private:
     std::uint32_t m_progressAt = m_lookedAt;
 };
 
-TcpChannel::TcpChannel(int socket) : Descriptor(socket) {
+TcpChannel::TcpChannel(int socket) : Descriptor(socket), m_takenAt(getTimeTick()) {
     const int on = 1; // the queue already gathers small sends
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     checkConnect();
@@ -159,9 +159,12 @@ bool TcpChannel::fill() {
 }
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
+    if (isFull()) {
+        flush(); // a peer that reads makes room, and shows that it does
+        m_givenUp |= isFull() && (m_outbox.size() >= kMaxQueued || getTimeTick() - m_takenAt >= kMaxSilence);
+    }
+    if (!isAlive() || m_sendFailed || m_givenUp) return false;
     const std::size_t waiting = m_outbox.size();
-    m_givenUp |= isFull();
-    if (!isAlive() || m_sendFailed || isFull()) return false;
     try {
         for (const Bytes piece : pieces) m_outbox.push(piece);
     } catch (const std::bad_alloc&) {
@@ -178,7 +181,14 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
 void TcpChannel::flush() {
     if (m_state == kConnecting && isWritable()) checkConnect();
     if (m_state != kConnected && m_state != kClosedByPeer) return;
-    if (sendQueue(*this, m_outbox)) return;
+    const std::size_t waiting = m_outbox.size();
+    if (sendQueue(*this, m_outbox)) {
+        // The peer's silence counts from when bytes began to wait, or from the last that the socket took.
+        const bool waits = !m_outbox.isEmpty();
+        if (waits && (m_outbox.size() < waiting || !m_hasWaited)) m_takenAt = getTimeTick();
+        m_hasWaited = waits;
+        return;
+    }
     // What the peer sent before it went is still to be read; the end of that ends the connection.
     m_sendFailed = true;
     ::shutdown(number(), SHUT_RDWR);

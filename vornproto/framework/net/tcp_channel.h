@@ -11,8 +11,11 @@ namespace vorn {
 /// One TCP socket with its two queues: what a `TcpConnection`, its copies, its reader and its writer share.
 class TcpChannel final : public Descriptor, public Input, public Output {
 public:
-    /// `put` fails once this much is waiting, so a peer that never reads costs a bounded amount.
+    /// A `put` that finds this much waiting fails if the socket has taken nothing for `kMaxSilence` ms, or if
+    /// `kMaxQueued` waits. So a peer that has stopped reading costs a bounded amount, and one that reads gets all.
     static constexpr std::size_t kMaxWaiting = std::size_t{64} << 20;
+    static constexpr std::size_t kMaxQueued = kMaxWaiting + kMaxPacketSize;
+    static constexpr std::uint32_t kMaxSilence = 1000;
 
     /// Takes over a non-blocking socket that is connected or connecting.
     explicit TcpChannel(int socket);
@@ -35,7 +38,7 @@ public:
     void consume(std::size_t count) override { m_inbox.pop(count); }
     /// The end of the stream changes the state only here, and so only after the reader has asked for all before it.
     bool fill() override;
-    /// A peer for which this finds the queue full is not waited for at the end.
+    /// A peer for which this fails with a full queue is given up on: it gets no more, and closing resets.
     bool put(std::initializer_list<Bytes> pieces) override;
 
     /// Completes a connect and sends what the socket takes of the queue.
@@ -53,6 +56,8 @@ private:
 
     ConnectionState m_state = kConnecting;
     bool m_sendFailed = false;
+    bool m_hasWaited = false;    ///< the last flush left bytes in the queue
+    std::uint32_t m_takenAt = 0; ///< since when the socket has taken nothing while bytes waited
     bool m_givenUp = false; ///< for a full queue, or with a queue at the end of run: nobody waits, and closing resets
     ByteQueue m_inbox;
     ByteQueue m_outbox;
