@@ -188,6 +188,17 @@ TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
     EXPECT_TRUE(UntilClients(0));
 }
 
+// Off its system, closing sends only what the socket takes at once: the peer must see the stream cut, not ended.
+TEST_F(CommandSocket, ResetsWhatAStoppedConnectionCutShort) {
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket peer = m_Listener.Accept(m_System);
+    const CCmdPackager command = Holding(ByteVector(1 << 16));
+    for (int i = 0; i < 256; ++i) ASSERT_TRUE(client->send(command));
+    client->stop();
+    client->close();
+    EXPECT_FALSE(peer.ReceiveToEnd(m_System));
+}
+
 TEST_F(CommandSocket, SurvivesSendingToAPeerThatHasGone) {
     const auto client = vorn::makeHandle<Client>(&m_Analyser);
     ASSERT_TRUE(client->connect(L"127.0.0.1", m_Listener.Port()));

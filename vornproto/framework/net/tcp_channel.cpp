@@ -61,7 +61,10 @@ public:
         : Descriptor(channel.release()), m_outbox(std::exchange(channel.m_outbox, {})) {
         advance();
     }
-    ~Remains() override { advance(); }
+    ~Remains() override {
+        advance();
+        abandon(); // what is still queued now is lost
+    }
 
 private:
     // In milliseconds.
@@ -70,7 +73,7 @@ private:
 
     bool deliver() override { return !m_outbox.isEmpty() || countUnacknowledged(*this) > 1; }
     void abandon() override {
-        if (!m_outbox.isEmpty()) reset(*this);
+        if (isOpen() && !m_outbox.isEmpty()) reset(*this);
     }
 
     void linger(std::uint32_t now) override {

@@ -43,7 +43,8 @@ public:
 
     /// Completes a connect and sends what the socket takes of the queue.
     void flush() override;
-    /// Leaves the socket and the queue to the poller, if there is one.
+    /// Leaves the socket and the queue to the poller, if there is one. Without one, it sends what the socket takes at
+    /// once, and resets when that is not all.
     void shutDown() override;
 
 private:

@@ -10,8 +10,8 @@ namespace vorn {
 /// When it is closed or destroyed, its system goes on to deliver the queue and then ends the stream, unless the peer
 /// acknowledges nothing for 10 s. That can strike a very slow reader, as TCP shows its progress only in large steps.
 /// A peer that is given up on, then or at the end of `run`, sees a reset rather than the end of a stream.
-/// On no system, as after `stop`, closing is best effort: what the socket does not take at once is lost, and so may the
-/// rest be if the peer is still sending.
+/// On no system, as after `stop`, closing is best effort: what the socket does not take at once is lost, and the peer
+/// then sees a reset. The rest may be lost too if the peer is still sending.
 ///
 /// It belongs to its run thread, and nothing in it takes a lock.
 class TcpConnection : public Socket {
