@@ -96,13 +96,13 @@ TEST_P(Closing, DeliversAtTheEndOfRunToAPeerThatWritesFirst) {
 
 // The bound on the queue is for a peer that has stopped reading, not for what one tick sends.
 TEST_P(Closing, DeliversALargeCommandAndWhatFollowsToAReaderThatKeepsUp) {
-    const ByteVector bytes(70 << 20, 9);
-    ASSERT_TRUE(Send(Holding(bytes)) && Send());
-    Close();
     auto reader = std::async(std::launch::async, [&] {
         vorn::System pacer;
         return m_Peer.ReceiveToEnd(pacer);
     });
+    const ByteVector bytes(70 << 20, 9);
+    EXPECT_TRUE(Send(Holding(bytes)) && Send());
+    Close();
     ASSERT_TRUE(
         TickUntil(*m_System, [&] { return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
     const auto received = reader.get();

@@ -179,9 +179,10 @@ TEST_F(CommandSocket, WorksWhenTickedByHandAndLetsACallbackDropItsLastHandle) {
 TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
     const RawSocket peer = ConnectPeer();
     Client& connection = *m_Server.m_Newest;
-    const CCmdPackager mebibyte = Holding(ByteVector(1 << 20));
-    for (int sent = 0; sent < 80; ++sent) ASSERT_TRUE(connection.send(mebibyte));
-    EXPECT_TRUE(Until([&] { return !connection.send(Echo(1)); }));
+    const CCmdPackager mebibyte = Holding(ByteVector(1 << 20)), little = Holding(ByteVector(8));
+    int sent = 0; // more than the limit and the sockets hold, and then little
+    EXPECT_TRUE(Until([&] { return !connection.send(sent++ < 80 ? mebibyte : little); }));
+    EXPECT_GT(sent, 64);
     EXPECT_FALSE(connection.send(Echo(1)));
     EXPECT_THAT(m_Log.Take(),
                 ElementsAre(StartsWith("Error while writing data to network:127.0.0.1:"), "Command Package Error:525"));

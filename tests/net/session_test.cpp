@@ -280,8 +280,9 @@ TEST_F(Session, APeerThatNeverReadsIsAborted) {
     Heard(*session, 1);
     const auto small = Msg_NetCommand::createInstance(), message = Msg_NetCommand::createInstance();
     message->m_Data.setBufferSize(1 << 20);
-    for (int sent = 0; sent < 80; ++sent) ASSERT_TRUE(session->send(message.get()));
-    EXPECT_TRUE(TickUntil(m_System, [&] { return !session->send(small.get()); }));
+    int sent = 0; // more than the limit and the sockets hold, and then little
+    EXPECT_TRUE(TickUntil(m_System, [&] { return !session->send((sent++ < 80 ? message : small).get()); }));
+    EXPECT_GT(sent, 64);
     EXPECT_EQ(HeardToTheEnd(*session), (Lines{"ok", "abort"}));
 }
 

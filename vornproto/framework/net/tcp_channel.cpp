@@ -19,9 +19,10 @@ namespace {
 /// The most that one call receives, and the most that waits for the end of the tick while the socket has room.
 constexpr std::size_t kBatchSize = 65536;
 
-/// Sends what the socket takes. False, with the queue emptied, when it will never take any more.
-bool sendQueue(Descriptor& socket, ByteQueue& queue) {
-    while (!queue.isEmpty() && socket.isWritable()) {
+/// Sends what the socket takes; with `evenIfFull`, also when it was full at the last try. False, with the queue
+/// emptied, when it will never take any more.
+bool sendQueue(Descriptor& socket, ByteQueue& queue, bool evenIfFull = false) {
+    for (bool mayTry = evenIfFull || socket.isWritable(); mayTry && !queue.isEmpty(); mayTry = socket.isWritable()) {
         const ssize_t count = ::send(socket.number(), queue.view().data(), queue.size(), MSG_NOSIGNAL);
         if (count >= 0) {
             queue.pop(static_cast<std::size_t>(count));
@@ -163,7 +164,7 @@ bool TcpChannel::fill() {
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     if (isFull()) {
-        flush(); // a peer that reads makes room, and shows that it does
+        transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
         m_givenUp |= isFull() && (m_outbox.size() >= kMaxQueued || getTimeTick() - m_takenAt >= kMaxSilence);
     }
     if (!isAlive() || m_sendFailed || m_givenUp) return false;
@@ -181,11 +182,13 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     return true;
 }
 
-void TcpChannel::flush() {
+void TcpChannel::flush() { transmit(false); }
+
+void TcpChannel::transmit(bool evenIfFull) {
     if (m_state == kConnecting && isWritable()) checkConnect();
     if (m_state != kConnected && m_state != kClosedByPeer) return;
     const std::size_t waiting = m_outbox.size();
-    if (sendQueue(*this, m_outbox)) {
+    if (sendQueue(*this, m_outbox, evenIfFull)) {
         // The peer's silence counts from when bytes began to wait, or from the last that the socket took.
         const bool waits = !m_outbox.isEmpty();
         if (waits && (m_outbox.size() < waiting || !m_hasWaited)) m_takenAt = getTimeTick();

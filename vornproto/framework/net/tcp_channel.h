@@ -51,6 +51,7 @@ private:
     class Remains;
 
     bool deliver() override;
+    void transmit(bool evenIfFull);
     /// Has the socket reset when it closes, as for a full queue.
     void abandon() override { m_givenUp |= !m_outbox.isEmpty(); }
     void checkConnect();
