@@ -150,8 +150,7 @@ TEST_P(Closing, GivesUpOnAPeerThatOnlyTalks) {
 TEST_P(Closing, DropsAPeerWithAFullQueueAtOnce) {
     std::size_t sent = kCommands;
     while (Send()) ++sent;
-    // The socket took bytes just now, so only the cap on the queue drops this peer at once.
-    EXPECT_LT(sent << 20, vorn::TcpChannel::kMaxQueued + (16 << 20));
+    EXPECT_LT(sent << 20, vorn::TcpChannel::kMaxWaiting + (16 << 20)); // and what the sockets hold
     m_System->tick();
     EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
     EXPECT_FALSE(m_Peer.ReceiveToEnd(*m_System));

@@ -175,14 +175,14 @@ TEST_F(CommandSocket, WorksWhenTickedByHandAndLetsACallbackDropItsLastHandle) {
     EXPECT_EQ(peer.Receive(m_System, 100), EchoPacket(7));
 }
 
-// Past 64 MiB, a send fails once the peer has taken nothing for a second.
 TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
     const RawSocket peer = ConnectPeer();
     Client& connection = *m_Server.m_Newest;
-    const CCmdPackager mebibyte = Holding(ByteVector(1 << 20)), little = Holding(ByteVector(8));
-    int sent = 0; // more than the limit and the sockets hold, and then little
-    EXPECT_TRUE(Until([&] { return !connection.send(sent++ < 80 ? mebibyte : little); }));
-    EXPECT_GT(sent, 64);
+    const CCmdPackager mebibyte = Holding(ByteVector(1 << 20));
+    int sent = 0;
+    while (sent < 200 && connection.send(mebibyte)) ++sent;
+    EXPECT_GE(sent, 64);
+    EXPECT_LT(sent, 80);
     EXPECT_FALSE(connection.send(Echo(1)));
     EXPECT_THAT(m_Log.Take(),
                 ElementsAre(StartsWith("Error while writing data to network:127.0.0.1:"), "Command Package Error:525"));

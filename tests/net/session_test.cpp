@@ -278,11 +278,10 @@ TEST_F(Session, APeerThatNeverReadsIsAborted) {
     const auto session = Admit(peer);
     peer.Send(Greeting());
     Heard(*session, 1);
-    const auto small = Msg_NetCommand::createInstance(), message = Msg_NetCommand::createInstance();
+    const auto message = Msg_NetCommand::createInstance();
     message->m_Data.setBufferSize(1 << 20);
-    int sent = 0; // more than the limit and the sockets hold, and then little
-    EXPECT_TRUE(TickUntil(m_System, [&] { return !session->send((sent++ < 80 ? message : small).get()); }));
-    EXPECT_GT(sent, 64);
+    int sent = 0;
+    while (session->send(message.get())) ASSERT_LT(++sent, 80);
     EXPECT_EQ(HeardToTheEnd(*session), (Lines{"ok", "abort"}));
 }
 

@@ -112,7 +112,7 @@ private:
     std::uint32_t m_progressAt = m_lookedAt;
 };
 
-TcpChannel::TcpChannel(int socket) : Descriptor(socket), m_takenAt(getTimeTick()) {
+TcpChannel::TcpChannel(int socket) : Descriptor(socket) {
     const int on = 1; // the queue already gathers small sends
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     checkConnect();
@@ -163,10 +163,15 @@ bool TcpChannel::fill() {
 }
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
-    if (isFull()) {
-        transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
-        m_givenUp |= isFull() && (m_outbox.size() >= kMaxQueued || getTimeTick() - m_takenAt >= kMaxSilence);
-    }
+    std::size_t size = 0;
+    for (const Bytes piece : pieces) size += piece.size();
+    if (isFull()) transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
+    if (!isFull())
+        m_ceiling = 0;
+    else if (m_ceiling == 0)
+        m_ceiling = m_outbox.size() + size;
+    else
+        m_givenUp |= m_outbox.size() + size > m_ceiling;
     if (!isAlive() || m_sendFailed || m_givenUp) return false;
     const std::size_t waiting = m_outbox.size();
     try {
@@ -187,14 +192,7 @@ void TcpChannel::flush() { transmit(false); }
 void TcpChannel::transmit(bool evenIfFull) {
     if (m_state == kConnecting && isWritable()) checkConnect();
     if (m_state != kConnected && m_state != kClosedByPeer) return;
-    const std::size_t waiting = m_outbox.size();
-    if (sendQueue(*this, m_outbox, evenIfFull)) {
-        // The peer's silence counts from when bytes began to wait, or from the last that the socket took.
-        const bool waits = !m_outbox.isEmpty();
-        if (waits && (m_outbox.size() < waiting || !m_hasWaited)) m_takenAt = getTimeTick();
-        m_hasWaited = waits;
-        return;
-    }
+    if (sendQueue(*this, m_outbox, evenIfFull)) return;
     // What the peer sent before it went is still to be read; the end of that ends the connection.
     m_sendFailed = true;
     ::shutdown(number(), SHUT_RDWR);

@@ -11,11 +11,10 @@ namespace vorn {
 /// One TCP socket with its two queues: what a `TcpConnection`, its copies, its reader and its writer share.
 class TcpChannel final : public Descriptor, public Input, public Output {
 public:
-    /// A `put` that finds this much waiting fails if the socket has taken nothing for `kMaxSilence` ms, or if
-    /// `kMaxQueued` waits. So a peer that has stopped reading costs a bounded amount, and one that reads gets all.
+    /// Past this much waiting, the queue may grow only by what the peer takes meanwhile, else `put` fails; the first
+    /// `put` past it always succeeds. So a reply of any size reaches a peer that reads, and one that has stopped costs
+    /// about this much.
     static constexpr std::size_t kMaxWaiting = std::size_t{64} << 20;
-    static constexpr std::size_t kMaxQueued = kMaxWaiting + kMaxPacketSize;
-    static constexpr std::uint32_t kMaxSilence = 1000;
 
     /// Takes over a non-blocking socket that is connected or connecting.
     explicit TcpChannel(int socket);
@@ -58,8 +57,7 @@ private:
 
     ConnectionState m_state = kConnecting;
     bool m_sendFailed = false;
-    bool m_hasWaited = false;    ///< the last flush left bytes in the queue
-    std::uint32_t m_takenAt = 0; ///< since when the socket has taken nothing while bytes waited
+    std::size_t m_ceiling = 0; ///< the most that may wait, once `kMaxWaiting` does
     bool m_givenUp = false; ///< for a full queue, or with a queue at the end of run: nobody waits, and closing resets
     ByteQueue m_inbox;
     ByteQueue m_outbox;
