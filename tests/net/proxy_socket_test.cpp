@@ -144,6 +144,27 @@ TEST_F(ProxySocket, GivesUpWithoutACommandToTheProxy) {
     EXPECT_EQ(client.GetProxyState(), ProxyClient::kNoHandshake);
 }
 
+TEST_F(ProxySocket, LetsAHostBeginAgainFromTheCloseOfAGiveUp) {
+    struct Again : ProxyClient {
+        using ProxyClient::ProxyClient;
+        void close() override {
+            ProxyClient::close();
+            if (std::exchange(m_Again, false)) connect(L"127.0.0.1", 8080);
+        }
+        bool m_Again = true;
+    } client(nullptr);
+    client.SetProxy(L"127.0.0.1", m_Listener.Port(), L"", L"");
+    ASSERT_TRUE(client.start(&m_System) && client.connect(L"127.0.0.1", 8080));
+    const RawSocket first = m_Listener.Accept(m_System);
+    Expect(first, Hex("05 01 00"));
+    first.Send(Hex("05 02")); // a method that was not offered
+    const RawSocket second = m_Listener.Accept(m_System);
+    Expect(second, Hex("05 01 00"));
+    EXPECT_EQ(client.GetProxyState(), ProxyClient::kAwaitingMethod);
+    second.Send(Hex("05 00"));
+    Expect(second, kConnectRequest);
+}
+
 TEST_F(ProxySocket, GivesUpWhenTheProxyIsDown) {
     const unsigned short port = RawSocket::FreePort();
     m_Client.SetProxy(L"127.0.0.1", port, L"", L"");

@@ -128,7 +128,7 @@ bool CFrameworkClientProxySocket::OnReply(const Message& reply) {
 void CFrameworkClientProxySocket::GiveUp() {
     Report(kConnectError);
     close(); // while the state still keeps an override from sending a last command to the proxy
-    m_State = kNoHandshake;
+    if (isInvalid()) m_State = kNoHandshake; // unless the override has begun another connection
 }
 
 void CFrameworkClientProxySocket::StartWorking() {
