@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -267,6 +268,24 @@ TEST_F(CommandSocket, RefusesEverySendFromAnotherThreadWhileItsRunThreadTakesItO
     EXPECT_THAT(refusals, Each(Eq("Command Send Error:0x20d, Invoke on Wrong Thread")));
     ASSERT_TRUE(client->start(&m_System) && client->send(Echo(2)));
     EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+}
+
+TEST_F(CommandSocket, AServersConnectionsFollowItsSystemToAnotherThread) {
+    const RawSocket peer = ConnectPeer();
+    Client& connection = *m_Server.m_Newest;
+    std::promise<void> moved, tried;
+    std::jthread runner([&, tried = tried.get_future()] {
+        m_System.tick(); // from now on this thread runs the system, its server and the server's connections
+        moved.set_value();
+        tried.wait();
+        EXPECT_TRUE(connection.send(Echo(2)));
+        EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+    });
+    moved.get_future().wait();
+    EXPECT_FALSE(connection.send(Echo(1)));
+    tried.set_value();
+    runner.join();
+    EXPECT_EQ(m_Log.Take(), Lines{"Command Send Error:0x20d, Invoke on Wrong Thread"});
 }
 
 TEST_F(CommandSocket, ClosesAfterARefusedConnectAndCanConnectAgain) {

@@ -28,10 +28,18 @@ void CFrameworkServerSocket::TakeClientsAlong() {
     });
 }
 
+void CFrameworkServerSocket::setRunThreadId(vorn::Thread::Id thread) {
+    TcpServer::setRunThreadId(thread);
+    m_Clients.foreach([thread](CFrameworkClientSocket* client, const ClientHandle&) {
+        client->bindRunThreadId(thread);
+        return true;
+    });
+}
+
 bool CFrameworkServerSocket::accept(vorn::TcpConnection* connection) {
     auto* client = dynamic_cast<CFrameworkClientSocket*>(connection);
     if (!client || !TcpServer::accept(client)) return false;
-    client->bindRunThreadId(getSystem() ? getSystem()->getRunThreadId() : vorn::Thread::getCurrentThreadId());
+    client->bindRunThreadId(getSystem() ? getRunThreadId() : vorn::Thread::getCurrentThreadId());
     m_Clients.set(client, client);
     return true;
 }

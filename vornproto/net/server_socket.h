@@ -49,6 +49,10 @@ public:
     void AddRejectAddressFrom(const wchar_t* path);
     void AddPermissionAddressFrom(const wchar_t* path);
 
+protected:
+    /// Its connections follow it to another thread.
+    void setRunThreadId(vorn::Thread::Id thread) override;
+
 private:
     struct Filter;
 

@@ -45,7 +45,8 @@ public:
         Task(const Task& other) : Unknown(other) {}
         Task& operator=(const Task&) { return *this; }
         /// For a task that is ticked by something other than its system. Its next system names its own thread again.
-        void setRunThreadId(Thread::Id thread) { m_runThread.store(thread, std::memory_order_relaxed); }
+        /// A task that ticks others passes the thread on to them.
+        virtual void setRunThreadId(Thread::Id thread) { m_runThread.store(thread, std::memory_order_relaxed); }
 
         /// Runs one share of a tick, and gives what it throws to the system, so that the other shares still get their
         /// turn. Without a system the exception goes to whoever ticks the task.
