@@ -11,9 +11,9 @@ namespace vorn {
 /// One TCP socket with its two queues: what a `TcpConnection`, its copies, its reader and its writer share.
 class TcpChannel final : public Descriptor, public Input, public Output {
 public:
-    /// Past this much waiting, the queue may grow only by what the peer takes meanwhile, else `put` fails; the first
-    /// `put` past it always succeeds. So a reply of any size reaches a peer that reads, and one that has stopped costs
-    /// about this much.
+    /// Once this much waits, the first `put` still succeeds, and then the queue may grow only by what the peer takes
+    /// meanwhile, else `put` fails. So a reply of any size reaches a peer that reads, and one that has stopped costs
+    /// about this much and two replies.
     static constexpr std::size_t kMaxWaiting = std::size_t{64} << 20;
 
     /// Takes over a non-blocking socket that is connected or connecting.
