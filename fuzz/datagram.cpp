@@ -1,12 +1,15 @@
-// Two ends of a datagram connection, with the fuzzer as their hosts, their clock and the network between them.
+// Two ends of a datagram connection, with the fuzzer as their hosts, their clock and the network between them. Then the
+// same bytes, in pieces, from a raw peer on loopback to a host's command connection.
 
-#include <fuzz/support/input.h>
+#include <fuzz/support/host.h>
 #include <vornproto/framework/net/udp_protocol.h>
+#include <vornproto/net/udp_socket.h>
 
 #include <algorithm>
 #include <deque>
 
 using fuzz::Check;
+using fuzz::Heard;
 using vorn::UdpProtocol;
 
 namespace {
@@ -192,11 +195,84 @@ private:
     bool m_Forged = false;
 };
 
+/// A host's connection, which counts the bytes that its reassembly takes.
+struct Client : UdpClientSocket {
+    Client() { fuzz::InstallCommands(getCmdAnalyser()); }
+
+    int receive(void* data, int size) override {
+        const int count = UdpClientSocket::receive(data, size);
+        taken += static_cast<std::size_t>(std::max(count, 0));
+        return count;
+    }
+
+    std::size_t taken = 0;
+};
+
+struct Server : UdpServerSocket {
+    void onAccept() override {
+        const auto connection = vorn::makeHandle<Client>();
+        if (accept(connection.get())) client = connection.get();
+    }
+
+    Client* client = nullptr;
+};
+
+/// What the connection must dispatch of the stream: each whole message before the first impossible length, which
+/// closes it.
+Heard Expect(vorn::Bytes stream, bool& closes) {
+    static const CCmdAnalyser analyser = [] {
+        CCmdAnalyser installed;
+        fuzz::InstallCommands(installed);
+        return installed;
+    }();
+    return fuzz::Hear([&] {
+        while (stream.size() >= 2) {
+            const int length = vorn::loadLittleEndian<std::int16_t>(stream.data());
+            closes = length <= 0;
+            if (closes || stream.size() - 2 < static_cast<std::size_t>(length)) return;
+            analyser.Analyse(stream.data() + 2, length, 0, 0);
+            stream = stream.subspan(2 + static_cast<std::size_t>(length));
+        }
+    });
+}
+
+void SendInPieces(vorn::Bytes input) {
+    const std::vector<vorn::Bytes> pieces = fuzz::Pieces(input);
+    ByteVector stream;
+    for (const vorn::Bytes piece : pieces) stream.insert(stream.end(), piece.begin(), piece.end());
+    bool closes = false;
+    const Heard expected = Expect(stream, closes);
+
+    vorn::System system;
+    Server server;
+    vorn::UdpStream peer;
+    Check(server.listen(L"localhost", 0) && server.start(&system) &&
+              peer.connect(&server, L"127.0.0.1", server.GetPort(), {}),
+          "a connection begins");
+    fuzz::TickUntil(
+        system, [&] { return server.client && peer.getConnectionState() == vorn::kConnected; }, "a connection opens");
+    Client& client = *server.client;
+    const Heard heard = fuzz::Hear([&] {
+        std::size_t sent = 0;
+        for (const vorn::Bytes piece : pieces) {
+            if (!client.isAlive()) return;
+            Check(peer.send(piece.data(), static_cast<int>(piece.size())) > 0, "the peer can send");
+            sent += piece.size();
+            // Each piece arrives in a tick of its own.
+            fuzz::TickUntil(
+                system, [&] { return client.taken == sent || !client.isAlive(); }, "what arrives is taken");
+        }
+    });
+    fuzz::CheckHeard(heard, expected, "each whole message is dispatched, in order");
+    Check(client.isAlive() != closes, "an impossible length closes the connection, and nothing else does");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     World world;
     for (Choices choices(data, size); !choices.IsEmpty();) world.Step(choices);
     world.Settle();
+    SendInPieces({data, size});
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace fuzz {
 
@@ -41,5 +42,17 @@ public:
 private:
     vorn::Bytes m_Rest;
 };
+
+/// The pieces in which a peer sends a stream: the input's bytes are taken from the front, the pieces' sizes (up to 255)
+/// from its back. None is empty.
+inline std::vector<vorn::Bytes> Pieces(vorn::Bytes input) {
+    std::vector<vorn::Bytes> pieces;
+    while (!input.empty()) {
+        const std::size_t size = std::min<std::size_t>(input.back(), input.size() - 1);
+        if (size > 0) pieces.push_back(input.first(size));
+        input = input.subspan(size, input.size() - size - 1);
+    }
+    return pieces;
+}
 
 } // namespace fuzz
