@@ -163,15 +163,17 @@ bool TcpChannel::fill() {
 }
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
-    std::size_t size = 0;
-    for (const Bytes piece : pieces) size += piece.size();
     if (isFull()) transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
-    if (!isFull())
+    if (!isFull()) {
         m_ceiling = 0;
-    else if (m_ceiling == 0)
-        m_ceiling = m_outbox.size() + size;
-    else
-        m_givenUp |= m_outbox.size() + size > m_ceiling;
+    } else {
+        std::size_t wanted = m_outbox.size();
+        for (const Bytes piece : pieces) wanted += piece.size();
+        if (m_ceiling == 0)
+            m_ceiling = wanted;
+        else
+            m_givenUp |= wanted > m_ceiling;
+    }
     if (!isAlive() || m_sendFailed || m_givenUp) return false;
     const std::size_t waiting = m_outbox.size();
     try {
