@@ -89,6 +89,19 @@ TEST_F(ProxySocket, GathersSplitRepliesAndRefusesCommandsMeanwhile) {
                                    "Check proxy " + m_Name + " ok, Start Working"}));
 }
 
+// A proxy that needs no login may say so, and then is sent none.
+TEST_F(ProxySocket, GoesOnWithoutTheLoginThatItOfferedWhenTheProxyNeedsNone) {
+    const RawSocket proxy = Begin(L"u", L"secret");
+    Expect(proxy, Hex("05 01 02"));
+    proxy.Send(Hex("05 00"));
+    Expect(proxy, kConnectRequest);
+    proxy.Send(Hex("05 00 00 01 00000000 0000"));
+    Expect(proxy, EchoPacket(1));
+    EXPECT_EQ(m_Log.Take(), (Lines{"connect proxy " + m_Name + " success, waiting for socks5 reply",
+                                   "Check proxy " + m_Name + " ok, send real address code",
+                                   "Check proxy " + m_Name + " ok, Start Working"}));
+}
+
 TEST_F(ProxySocket, KeepsACommandSentFromAttachOutOfTheHandshake) {
     struct Eager : ProxyClient {
         using ProxyClient::ProxyClient;
@@ -190,7 +203,6 @@ TEST_F(ProxySocket, GivesUpWhereNoRequestCanFollow) {
         {L"u", longPassword.c_str(), L"127.0.0.1", Hex("05 01 02"), Hex("05 02"), "ok, send account name u"},
         // methods that were not offered
         {L"", L"secret", L"127.0.0.1", Hex("05 01 00"), Hex("05 02"), ""},
-        {L"u", L"secret", L"127.0.0.1", Hex("05 01 02"), Hex("05 00"), ""},
         {L"", L"", L"127.0.0.1", Hex("05 01 00"), Hex("05 01"), ""},
     };
     for (const auto& [user, password, host, greeting, reply, logged] : cases) {

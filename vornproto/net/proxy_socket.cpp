@@ -100,7 +100,7 @@ bool CFrameworkClientProxySocket::GatherReply() {
 }
 
 bool CFrameworkClientProxySocket::OnReply(const Message& reply) {
-    if (m_State == kAwaitingMethod && Says(reply, kVersion, kNoLogin) && !OffersLogin()) {
+    if (m_State == kAwaitingMethod && Says(reply, kVersion, kNoLogin)) { // a proxy may need no login that was offered
         m_State = kAwaitingConnect;
         Report(L"Check proxy %s:%d ok, send real address code");
         return SendTargetAddress();
@@ -120,7 +120,8 @@ bool CFrameworkClientProxySocket::OnReply(const Message& reply) {
         StartWorking();
         return true;
     }
-    // A refused method or login waits on; a method that was not offered or a refused CONNECT ends the handshake.
+    // A refused method or login waits on; a login that was not offered, another method or a refused CONNECT ends the
+    // handshake.
     if (m_State == kAwaitingMethod) return reply[0] != kVersion || reply[1] == kNoAcceptableMethod;
     return m_State == kAwaitingLogin;
 }

@@ -7,10 +7,11 @@
 /// A client connection that can reach its server through a SOCKS5 proxy (RFC 1928, with the login of RFC 1929).
 ///
 /// The handshake runs in the ticks after `connect`, and commands are refused until it ends. When it cannot go on, that
-/// is logged and the socket closes: when the proxy cannot be reached, hangs up, picks a method that was not offered or
-/// cannot reach the server, and when a request cannot be written, as for a server's host with no IPv4 address or a
-/// user or password over 255 bytes. The handshake has no time-out, and a refused method or login leaves it where it is
-/// while the proxy stays connected: the host watches the proxy state and its own clock.
+/// is logged and the socket closes: when the proxy cannot be reached, hangs up, asks for a login that was not offered,
+/// picks another method or cannot reach the server, and when a request cannot be written, as for a server's host with
+/// no IPv4 address or a user or password over 255 bytes. A proxy that needs no login may say so, also when one was
+/// offered. The handshake has no time-out, and a refused method or login leaves it where it is while the proxy stays
+/// connected: the host watches the proxy state and its own clock.
 class CFrameworkClientProxySocket : public CFrameworkClientSocket {
 public:
     enum State : int {
