@@ -288,6 +288,29 @@ TEST_F(CommandSocket, AServersConnectionsFollowItsSystemToAnotherThread) {
     EXPECT_EQ(m_Log.Take(), Lines{"Command Send Error:0x20d, Invoke on Wrong Thread"});
 }
 
+// Copies share the socket, and with it the thread that may send on it.
+TEST_F(CommandSocket, ACopyFollowsItsOriginalToAnotherThread) {
+    const RawSocket peer = ConnectPeer();
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket clientsPeer = m_Listener.Accept(m_System);
+    Client accepted = *m_Server.m_Newest, connecting = *client;
+    std::promise<void> moved, tried;
+    std::jthread runner([&, tried = tried.get_future()] {
+        m_System.tick();
+        moved.set_value();
+        tried.wait();
+        EXPECT_TRUE(accepted.send(Echo(2)) && connecting.send(Echo(3)));
+        EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+        EXPECT_EQ(clientsPeer.Receive(m_System, 35), EchoPacket(3));
+    });
+    moved.get_future().wait();
+    EXPECT_FALSE(accepted.send(Echo(1)));
+    EXPECT_FALSE(connecting.send(Echo(1)));
+    tried.set_value();
+    runner.join();
+    EXPECT_EQ(m_Log.Take(), Lines(2, "Command Send Error:0x20d, Invoke on Wrong Thread"));
+}
+
 TEST_F(CommandSocket, ClosesAfterARefusedConnectAndCanConnectAgain) {
     const auto client = vorn::makeHandle<Client>(&m_Analyser);
     client->start(&m_System);

@@ -13,9 +13,18 @@ namespace vorn {
 /// On no system, as after `stop`, closing is best effort: what the socket does not take at once is lost, and the peer
 /// then sees a reset. The rest may be lost too if the peer is still sending.
 ///
-/// It belongs to its run thread, and nothing in it takes a lock.
+/// It belongs to its run thread, and nothing in it takes a lock. A copy shares the run thread, as it shares the socket.
 class TcpConnection : public Socket {
 public:
+    TcpConnection() = default;
+    /// Is not started, and follows the original to whichever thread ticks it.
+    TcpConnection(const TcpConnection&) = default;
+    /// Shares the socket of the other, and stays on its own thread.
+    TcpConnection& operator=(const TcpConnection& other) {
+        Socket::operator=(other);
+        return *this;
+    }
+
     /// Closes any earlier connection and begins a new one, whose socket goes through `attach`. False when the host
     /// is unknown or the connect fails at once. `keepAlive` has the system probe a peer that stays silent.
     virtual bool connect(const wchar_t* host, unsigned short port, bool keepAlive = false);
@@ -36,8 +45,10 @@ public:
     /// Names the thread that ticks it, for a connection that another task ticks, as a server does those it accepts.
     /// Off any system, attaching a socket also names the attaching thread.
     void bindRunThreadId(Thread::Id thread) { setRunThreadId(thread); }
+    Thread::Id getRunThreadId() const override { return m_runThread->load(std::memory_order_relaxed); }
 
 protected:
+    void setRunThreadId(Thread::Id thread) override { m_runThread->store(thread, std::memory_order_relaxed); }
     /// A tick would find nothing to do. This costs no system call.
     bool isIdle() const { return channel() && channel()->isIdle(); }
     bool hasSendFailed() const { return channel() && channel()->hasSendFailed(); }
@@ -45,6 +56,10 @@ protected:
 private:
     std::shared_ptr<Descriptor> makeDescriptor(int socket) final;
     TcpChannel* channel() const { return static_cast<TcpChannel*>(getDescriptor().get()); }
+
+    /// Set at construction and shared with the copies; any thread may read what it holds.
+    std::shared_ptr<std::atomic<Thread::Id>> m_runThread =
+        std::make_shared<std::atomic<Thread::Id>>(Thread::getCurrentThreadId());
 };
 
 /// A connection whose two sides a `PacketReader` and a `PacketWriter` can be attached to, after each `attach`.
