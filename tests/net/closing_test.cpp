@@ -37,11 +37,11 @@ struct Closing : testing::TestWithParam<std::string> {
         return Packet(GetParam() == "Stream" ? frame : Hex("6f7c1998 00 868040") + frame);
     }
 
-    void ExpectAllAndAnOrderlyEnd(vorn::System& system) const {
+    void ExpectAllAndAnOrderlyEnd(vorn::System& system, int commands = kCommands) const {
         const ByteVector packet = CommandPacket();
         const ByteVector received = m_Peer.ReceiveToEnd(system).value_or(ByteVector());
-        ASSERT_EQ(received.size(), kCommands * packet.size());
-        for (int i = 0; i < kCommands; ++i)
+        ASSERT_EQ(received.size(), commands * packet.size());
+        for (int i = 0; i < commands; ++i)
             EXPECT_TRUE(std::equal(packet.begin(), packet.end(), &received[i * packet.size()]));
     }
 
@@ -117,6 +117,13 @@ TEST_P(Closing, DeliversALargeCommandAndWhatFollowsToAReaderThatKeepsUp) {
     EXPECT_TRUE(std::equal(packet.begin(), packet.end(), last));
 }
 
+// The peer may read only once the tick has sent all, as when a host sends a whole file from one callback.
+TEST_P(Closing, DeliversAllThatOneTickSendsToAReaderThatStartsAfterIt) {
+    for (int i = kCommands; i < 100; ++i) ASSERT_TRUE(Send()) << i;
+    Close();
+    ExpectAllAndAnOrderlyEnd(*m_System, 100);
+}
+
 TEST_P(Closing, RunEndsThoughThePeerNeverReads) {
     m_System->shutdown();
     EXPECT_TRUE(m_System->run());
@@ -147,10 +154,12 @@ TEST_P(Closing, GivesUpOnAPeerThatOnlyTalks) {
     EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
 }
 
-TEST_P(Closing, DropsAPeerWithAFullQueueAtOnce) {
+// Once a tick begins with the bound waiting, the queue may grow only by what the peer takes.
+TEST_P(Closing, DropsAPeerThatHasStoppedReadingOnceATickBeginsPastTheBound) {
     std::size_t sent = kCommands;
-    while (Send()) ++sent;
-    EXPECT_LT(sent << 20, vorn::TcpChannel::kMaxWaiting + (16 << 20)); // and what the sockets hold
+    for (; sent < 80; ++sent) ASSERT_TRUE(Send());
+    while (sent < 200 && (m_System->tick(), Send())) ++sent;
+    EXPECT_LT(sent << 20, (std::size_t{80} << 20) + (16 << 20)); // and what the sockets hold
     m_System->tick();
     EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
     EXPECT_FALSE(m_Peer.ReceiveToEnd(*m_System));

@@ -180,10 +180,10 @@ TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
     const RawSocket peer = ConnectPeer();
     Client& connection = *m_Server.m_Newest;
     const CCmdPackager mebibyte = Holding(ByteVector(1 << 20));
-    int sent = 0;
-    while (sent < 200 && connection.send(mebibyte)) ++sent;
-    EXPECT_GE(sent, 64);
-    EXPECT_LT(sent, 80);
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(connection.send(mebibyte)); // one tick may send any amount
+    int more = 0;
+    while (more < 100 && (m_System.tick(), connection.send(mebibyte))) ++more;
+    EXPECT_LT(more, 16); // what the sockets hold
     EXPECT_FALSE(connection.send(Echo(1)));
     EXPECT_THAT(m_Log.Take(),
                 ElementsAre(StartsWith("Error while writing data to network:127.0.0.1:"), "Command Package Error:525"));

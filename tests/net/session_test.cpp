@@ -280,8 +280,10 @@ TEST_F(Session, APeerThatNeverReadsIsAborted) {
     Heard(*session, 1);
     const auto message = Msg_NetCommand::createInstance();
     message->m_Data.setBufferSize(1 << 20);
-    int sent = 0;
-    while (session->send(message.get())) ASSERT_LT(++sent, 80);
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(session->send(message.get())); // one tick may send any amount
+    int more = 0;
+    while (more < 100 && (m_System.tick(), session->send(message.get()))) ++more;
+    EXPECT_LT(more, 16); // what the sockets hold
     EXPECT_EQ(HeardToTheEnd(*session), (Lines{"ok", "abort"}));
 }
 

@@ -8,7 +8,9 @@
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 
+#include <array>
 #include <cerrno>
 #include <new>
 #include <utility>
@@ -19,11 +21,21 @@ namespace {
 /// The most that one call receives, and the most that waits for the end of the tick while the socket has room.
 constexpr std::size_t kBatchSize = 65536;
 
+/// The most blocks that one call sends.
+constexpr std::size_t kPiecesPerSend = 64;
+
 /// Sends what the socket takes; with `evenIfFull`, also when it was full at the last try. False, with the queue
 /// emptied, when it will never take any more.
-bool sendQueue(Descriptor& socket, ByteQueue& queue, bool evenIfFull = false) {
+bool sendQueue(Descriptor& socket, BlockQueue& queue, bool evenIfFull = false) {
     for (bool mayTry = evenIfFull || socket.isWritable(); mayTry && !queue.isEmpty(); mayTry = socket.isWritable()) {
-        const ssize_t count = ::send(socket.number(), queue.view().data(), queue.size(), MSG_NOSIGNAL);
+        std::array<Bytes, kPiecesPerSend> pieces;
+        std::array<iovec, kPiecesPerSend> vectors;
+        msghdr message{};
+        message.msg_iov = vectors.data();
+        message.msg_iovlen = queue.front(pieces);
+        for (std::size_t i = 0; i < message.msg_iovlen; ++i)
+            vectors[i] = {const_cast<unsigned char*>(pieces[i].data()), pieces[i].size()};
+        const ssize_t count = ::sendmsg(socket.number(), &message, MSG_NOSIGNAL);
         if (count >= 0) {
             queue.pop(static_cast<std::size_t>(count));
         } else if (errno == EAGAIN) {
@@ -34,7 +46,6 @@ bool sendQueue(Descriptor& socket, ByteQueue& queue, bool evenIfFull = false) {
             return false;
         }
     }
-    queue.trim();
     return true;
 }
 
@@ -104,7 +115,7 @@ private:
         }
     }
 
-    ByteQueue m_outbox;
+    BlockQueue m_outbox;
     bool m_hasEnded = false;
     bool m_peerHasEnded = false;
     std::size_t m_left = SIZE_MAX; ///< undelivered at the last look
@@ -163,18 +174,13 @@ bool TcpChannel::fill() {
 }
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
-    if (isFull()) transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
-    if (!isFull()) {
-        m_ceiling = 0;
-    } else {
-        std::size_t wanted = m_outbox.size();
-        for (const Bytes piece : pieces) wanted += piece.size();
-        if (m_ceiling == 0)
-            m_ceiling = wanted;
-        else
-            m_givenUp |= wanted > m_ceiling;
-    }
     if (!isAlive() || m_sendFailed || m_givenUp) return false;
+    std::size_t size = 0;
+    for (const Bytes piece : pieces) size += piece.size();
+    if (!mayQueue(size)) {
+        m_givenUp = true;
+        return false;
+    }
     const std::size_t waiting = m_outbox.size();
     try {
         for (const Bytes piece : pieces) m_outbox.push(piece);
@@ -182,11 +188,27 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
         m_outbox.cutTo(waiting);
         return false;
     }
+    if (!m_isLimited) m_ceiling = m_outbox.size();
+    // The poller tells only between ticks that the socket has room again, so a long tick offers it the queue itself.
+    m_queuedSinceTry += size;
     if (m_outbox.size() >= kBatchSize)
-        flush();
+        transmit(m_queuedSinceTry >= kBatchSize);
     else
         flushSoon();
     return true;
+}
+
+bool TcpChannel::mayQueue(std::size_t count) {
+    const Poller* poller = getPoller();
+    if (!poller || poller != m_tickPoller || poller->getWaitCount() != m_tick) { // without a poller, each is a tick
+        m_tickPoller = poller;
+        m_tick = poller ? poller->getWaitCount() : 0;
+        if (isFull()) transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
+        m_isLimited = isFull();
+    }
+    if (!m_isLimited || m_outbox.size() + count <= m_ceiling) return true;
+    transmit(true);
+    return m_outbox.size() + count <= m_ceiling;
 }
 
 void TcpChannel::flush() { transmit(false); }
@@ -194,6 +216,7 @@ void TcpChannel::flush() { transmit(false); }
 void TcpChannel::transmit(bool evenIfFull) {
     if (m_state == kConnecting && isWritable()) checkConnect();
     if (m_state != kConnected && m_state != kClosedByPeer) return;
+    if (evenIfFull || isWritable()) m_queuedSinceTry = 0;
     if (sendQueue(*this, m_outbox, evenIfFull)) return;
     // What the peer sent before it went is still to be read; the end of that ends the connection.
     m_sendFailed = true;

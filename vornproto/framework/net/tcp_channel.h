@@ -1,5 +1,6 @@
 #pragma once
 
+#include <vornproto/framework/core/block_queue.h>
 #include <vornproto/framework/core/byte_queue.h>
 #include <vornproto/framework/core/packet.h>
 #include <vornproto/framework/core/poller.h>
@@ -11,9 +12,9 @@ namespace vorn {
 /// One TCP socket with its two queues: what a `TcpConnection`, its copies, its reader and its writer share.
 class TcpChannel final : public Descriptor, public Input, public Output {
 public:
-    /// Once this much waits, the first `put` still succeeds, and then the queue may grow only by what the peer takes
-    /// meanwhile, else `put` fails. So a reply of any size reaches a peer that reads, and one that has stopped costs
-    /// about this much and two replies.
+    /// A tick that begins with less than this waiting may queue any amount. Once one begins with more, the queue may
+    /// grow only by what the peer takes, else `put` fails. So a file sent in one tick reaches a peer that reads, at
+    /// any speed, and a peer that has stopped reading costs about this much and what one tick sent it.
     static constexpr std::size_t kMaxWaiting = std::size_t{64} << 20;
 
     /// Takes over a non-blocking socket that is connected or connecting.
@@ -50,6 +51,8 @@ private:
     class Remains;
 
     bool deliver() override;
+    /// Whether `count` more bytes may wait. It tries the socket first where that decides it.
+    bool mayQueue(std::size_t count);
     void transmit(bool evenIfFull);
     /// Has the socket reset when it closes, as for a full queue.
     void abandon() override { m_givenUp |= !m_outbox.isEmpty(); }
@@ -57,10 +60,15 @@ private:
 
     ConnectionState m_state = kConnecting;
     bool m_sendFailed = false;
-    std::size_t m_ceiling = 0; ///< the most that may wait, once `kMaxWaiting` does
     bool m_givenUp = false; ///< for a full queue, or with a queue at the end of run: nobody waits, and closing resets
+    // The tick of the last `put`, and whether it began with `kMaxWaiting` or more waiting.
+    const Poller* m_tickPoller = nullptr;
+    std::uint64_t m_tick = 0;
+    bool m_isLimited = false;
+    std::size_t m_ceiling = 0;        ///< what waited after the last `put` of a tick that was not limited
+    std::size_t m_queuedSinceTry = 0; ///< since the socket was last offered the queue
     ByteQueue m_inbox;
-    ByteQueue m_outbox;
+    BlockQueue m_outbox;
     Endpoint m_peer;
 };
 
