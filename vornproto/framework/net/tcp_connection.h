@@ -5,7 +5,8 @@
 
 namespace vorn {
 
-/// A TCP connection that never blocks: sends are queued, and go out by the end of the tick.
+/// A TCP connection that never blocks: sends are queued, and go out by the end of the tick, or as the peer takes them.
+/// `TcpChannel::kMaxWaiting` says how much may wait.
 ///
 /// When it is closed or destroyed, its system goes on to deliver the queue and then ends the stream, unless the peer
 /// acknowledges nothing for 10 s. That can strike a very slow reader, as TCP shows its progress only in large steps.
