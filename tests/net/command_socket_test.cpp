@@ -288,12 +288,13 @@ TEST_F(CommandSocket, AServersConnectionsFollowItsSystemToAnotherThread) {
     EXPECT_EQ(m_Log.Take(), Lines{"Command Send Error:0x20d, Invoke on Wrong Thread"});
 }
 
-// Copies share the socket, and with it the thread that may send on it.
+// Copies and assigned connections share the socket, and with it the thread that may send on it.
 TEST_F(CommandSocket, ACopyFollowsItsOriginalToAnotherThread) {
     const RawSocket peer = ConnectPeer();
     const auto client = ConnectClient(m_Listener.Port());
     const RawSocket clientsPeer = m_Listener.Accept(m_System);
-    Client accepted = *m_Server.m_Newest, connecting = *client;
+    Client accepted = *m_Server.m_Newest, connecting(nullptr);
+    connecting = *client;
     std::promise<void> moved, tried;
     std::jthread runner([&, tried = tried.get_future()] {
         m_System.tick();

@@ -14,17 +14,14 @@ namespace vorn {
 /// On no system, as after `stop`, closing is best effort: what the socket does not take at once is lost, and the peer
 /// then sees a reset. The rest may be lost too if the peer is still sending.
 ///
-/// It belongs to its run thread, and nothing in it takes a lock. A copy shares the run thread, as it shares the socket.
+/// It belongs to its run thread, and nothing in it takes a lock. A copy, or a connection assigned another, shares the
+/// run thread as it shares the socket.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
-    /// Is not started, and follows the original to whichever thread ticks it.
+    // Both share the socket and the run thread of the other: a system that moves either moves both.
     TcpConnection(const TcpConnection&) = default;
-    /// Shares the socket of the other, and stays on its own thread.
-    TcpConnection& operator=(const TcpConnection& other) {
-        Socket::operator=(other);
-        return *this;
-    }
+    TcpConnection& operator=(const TcpConnection&) = default;
 
     /// Closes any earlier connection and begins a new one, whose socket goes through `attach`. False when the host
     /// is unknown or the connect fails at once. `keepAlive` has the system probe a peer that stays silent.
