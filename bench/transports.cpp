@@ -1,9 +1,16 @@
-// Small commands one way over loopback, a thousand at a time, with both ends on one thread.
+// Small commands one way over loopback, a thousand at a time, with both ends on one thread; and a file that one tick
+// sends to a reader on a thread of its own.
 
 #include <bench/require.h>
 #include <vornproto/vornproto.h>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -86,5 +93,72 @@ void Transport_Session(State& state) {
     Measure(state, system, [&](const CCmdHead& command) { return client->sendNetCommand(&command); });
 }
 BENCHMARK(Transport_Session)->UseRealTime();
+
+/// What the heap holds for the program, in bytes.
+double HeapInUse() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+// 64 file blocks of 4 MiB, sent as a server sends a file to a tool: from one callback, before the next tick. The reader
+// takes them at once, or only once the tick is over. `heap_per_byte` is what the heap holds after the sends, over the
+// bytes sent; `send_ms` is how long the sends took.
+void Transport_FileInOneTick(State& state) {
+    constexpr int kBlocks = 64;
+    struct Peer : CFrameworkClientSocket {
+        explicit Peer(CCmdAnalyserSocket* analyser) : CFrameworkClientSocket(analyser) {}
+    };
+    struct Server : CFrameworkServerSocket {
+        Server() : CFrameworkServerSocket(L"localhost", 0) {}
+        void onAccept() override {
+            peer = vorn::makeHandle<Peer>(nullptr);
+            accept(peer.get());
+        }
+        vorn::Handle<Peer> peer;
+    };
+    static std::atomic<int> s_Received;
+    const bool late = state.range(0) != 0;
+    const auto reply = std::make_unique<CCmdToolUpdateReply>();
+    const auto block = std::make_unique<TU_ToolFileBlockReply>();
+    block->m_BlockLength = TU_ToolFileBlockReply::kBlockSize;
+    block->m_Block.fill('v');
+    Require(block->Write(&reply->m_Packager), "a block");
+
+    vorn::System system, toolSystem;
+    Server server;
+    CCmdAnalyserSocket analyser;
+    analyser.Install(CCmdToolUpdateReply::kID, CCmdToolUpdateReply::CCmdToolUpdateReply_ProcessSocket,
+                     [](CCommandSocket*, CCmdHead*, unsigned long, unsigned long) { ++s_Received; });
+    Peer tool(&analyser);
+    Require(server.start(&system) && server.listen(0) && tool.start(&toolSystem) &&
+                tool.connect(L"127.0.0.1", server.getPort()),
+            "a connect");
+    while (!server.peer || !server.peer->isAlive()) system.tick();
+    std::atomic<bool> reading = !late, done = false;
+    std::jthread reader([&] {
+        while (!done) reading ? toolSystem.tick() : reading.wait(false);
+    });
+    double heap = 0, sending = 0;
+    for (auto _ : state) {
+        s_Received = 0;
+        const double before = HeapInUse();
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kBlocks; ++i) Require(server.peer->send(*reply), "a send");
+        sending += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        heap += HeapInUse() - before;
+        reading = true;
+        reading.notify_one();
+        for (const auto begun = vorn::getTimeTick(); s_Received < kBlocks; system.tick())
+            Require(vorn::getTimeTick() - begun < 60'000, "a delivery");
+        reading = !late;
+    }
+    done = reading = true;
+    reading.notify_one();
+    const auto bytes = static_cast<double>(kBlocks) * reply->m_Packager.GetDataSize();
+    state.SetBytesProcessed(static_cast<std::int64_t>(bytes) * static_cast<std::int64_t>(state.iterations()));
+    state.counters["heap_per_byte"] = heap / bytes / static_cast<double>(state.iterations());
+    state.counters["send_ms"] = sending / static_cast<double>(state.iterations());
+}
+BENCHMARK(Transport_FileInOneTick)->ArgName("late")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstring>
 
 namespace vorn {
 namespace {
@@ -21,16 +20,16 @@ std::size_t BlockQueue::front(std::span<Bytes> pieces) const {
     return filled;
 }
 
-void BlockQueue::push(Bytes bytes) {
+void BlockQueue::pushIntoNewBlocks(Bytes bytes) {
     while (!bytes.empty()) {
         if (m_blocks.size() == m_first || m_blocks.back().end == m_blocks.back().capacity) {
             const std::size_t capacity = std::clamp(std::bit_ceil(m_size + bytes.size()), kSmallestBlock, kBlockSize);
             m_blocks.push_back({std::make_unique_for_overwrite<unsigned char[]>(capacity), capacity});
         }
-        Block& tail = m_blocks.back();
-        const std::size_t count = std::min(bytes.size(), tail.capacity - tail.end);
-        std::memcpy(tail.bytes.get() + tail.end, bytes.data(), count);
-        tail.end += count;
+        Block& newest = m_blocks.back();
+        const std::size_t count = std::min(bytes.size(), newest.capacity - newest.end);
+        std::memcpy(newest.bytes.get() + newest.end, bytes.data(), count);
+        newest.end += count;
         m_size += count;
         bytes = bytes.subspan(count);
     }

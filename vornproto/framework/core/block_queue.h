@@ -2,6 +2,7 @@
 
 #include <vornproto/framework/core/bytes.h>
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,17 @@ public:
     /// the next `pop`, `cutTo` or `clear`.
     std::size_t front(std::span<Bytes> pieces) const;
     /// After `std::bad_alloc`, a part of the bytes may be in.
-    void push(Bytes bytes);
+    void push(Bytes bytes) {
+        if (bytes.empty()) return;
+        if (m_blocks.size() > m_first && bytes.size() <= m_blocks.back().capacity - m_blocks.back().end) {
+            Block& newest = m_blocks.back();
+            std::memcpy(newest.bytes.get() + newest.end, bytes.data(), bytes.size());
+            newest.end += bytes.size();
+            m_size += bytes.size();
+            return;
+        }
+        pushIntoNewBlocks(bytes);
+    }
     /// `count` is at most `size()`.
     void pop(std::size_t count);
     /// Takes back the newest bytes, so that `count` are left.
@@ -35,6 +46,7 @@ private:
         std::size_t end = 0;
     };
 
+    void pushIntoNewBlocks(Bytes bytes);
     /// Frees the oldest block once it is empty, and keeps the last one for what comes next.
     void dropFront();
 

@@ -175,9 +175,10 @@ bool TcpChannel::fill() {
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     if (!isAlive() || m_sendFailed || m_givenUp) return false;
-    std::size_t size = 0;
-    for (const Bytes piece : pieces) size += piece.size();
-    if (!mayQueue(size)) {
+    // Without a poller, each `put` counts as a tick.
+    const Poller* poller = getPoller();
+    if (!poller || poller != m_tickPoller || poller->getWaitCount() != m_tick) beginTick();
+    if (m_isLimited && !fitsUnderCeiling(pieces)) {
         m_givenUp = true;
         return false;
     }
@@ -190,7 +191,7 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     }
     if (!m_isLimited) m_ceiling = m_outbox.size();
     // The poller tells only between ticks that the socket has room again, so a long tick offers it the queue itself.
-    m_queuedSinceTry += size;
+    m_queuedSinceTry += m_outbox.size() - waiting;
     if (m_outbox.size() >= kBatchSize)
         transmit(m_queuedSinceTry >= kBatchSize);
     else
@@ -198,16 +199,17 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     return true;
 }
 
-bool TcpChannel::mayQueue(std::size_t count) {
-    const Poller* poller = getPoller();
-    if (!poller || poller != m_tickPoller || poller->getWaitCount() != m_tick) { // without a poller, each is a tick
-        m_tickPoller = poller;
-        m_tick = poller ? poller->getWaitCount() : 0;
-        if (isFull()) transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
-        m_isLimited = isFull();
-    }
-    if (!m_isLimited || m_outbox.size() + count <= m_ceiling) return true;
-    transmit(true);
+void TcpChannel::beginTick() {
+    m_tickPoller = getPoller();
+    m_tick = m_tickPoller ? m_tickPoller->getWaitCount() : 0;
+    if (isFull()) transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
+    m_isLimited = isFull();
+}
+
+bool TcpChannel::fitsUnderCeiling(std::initializer_list<Bytes> pieces) {
+    std::size_t count = 0;
+    for (const Bytes piece : pieces) count += piece.size();
+    if (m_outbox.size() + count > m_ceiling) transmit(true);
     return m_outbox.size() + count <= m_ceiling;
 }
 

@@ -51,8 +51,10 @@ private:
     class Remains;
 
     bool deliver() override;
-    /// Whether `count` more bytes may wait. It tries the socket first where that decides it.
-    bool mayQueue(std::size_t count);
+    /// Weighs the queue at the first `put` of a tick: past `kMaxWaiting`, the tick is limited.
+    void beginTick();
+    /// For a limited tick. It tries the socket first where that decides it.
+    bool fitsUnderCeiling(std::initializer_list<Bytes> pieces);
     void transmit(bool evenIfFull);
     /// Has the socket reset when it closes, as for a full queue.
     void abandon() override { m_givenUp |= !m_outbox.isEmpty(); }
