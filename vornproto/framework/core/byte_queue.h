@@ -20,8 +20,6 @@ public:
     }
     /// `count` is at most `size()`.
     void pop(std::size_t count) { m_head += count; }
-    /// Takes back the newest bytes, so that `count` are left.
-    void cutTo(std::size_t count) { m_bytes.resize(m_head + count); }
     void clear() { *this = {}; }
 
     bool isOversized() const { return m_bytes.capacity() > kKeptCapacity && size() <= kKeptCapacity / 4; }
