@@ -100,7 +100,7 @@ bool CFrameworkClientProxySocket::GatherReply() {
 }
 
 bool CFrameworkClientProxySocket::OnReply(const Message& reply) {
-    if (m_State == kAwaitingMethod && Says(reply, kVersion, kNoLogin)) { // a proxy may need no login that was offered
+    if (m_State == kAwaitingMethod && Says(reply, kVersion, kNoLogin)) { // also when a login was offered
         m_State = kAwaitingConnect;
         Report(L"Check proxy %s:%d ok, send real address code");
         return SendTargetAddress();
