@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
 #include <tests/net/stream_fixture.h>
+#include <tests/support/process.h>
 #include <vornproto/framework/core/time.h>
 #include <vornproto/net/session.h>
 
+#include <csignal>
+#include <cstdio>
 #include <future>
+#include <optional>
 
 using namespace test;
 
@@ -154,15 +159,112 @@ TEST_P(Closing, GivesUpOnAPeerThatOnlyTalks) {
     EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
 }
 
-// Once a tick begins with the bound waiting, the queue may grow only by what the peer takes.
-TEST_P(Closing, DropsAPeerThatHasStoppedReadingOnceATickBeginsPastTheBound) {
-    std::size_t sent = kCommands;
-    for (; sent < 80; ++sent) ASSERT_TRUE(Send());
-    while (sent < 200 && (m_System->tick(), Send())) ++sent;
-    EXPECT_LT(sent << 20, (std::size_t{80} << 20) + (16 << 20)); // and what the sockets hold
-    m_System->tick();
-    EXPECT_EQ(CountDescriptors(), m_Descriptors + 1);
-    EXPECT_FALSE(m_Peer.ReceiveToEnd(*m_System));
+/// A host that sends 1 MiB commands to a raw reader in a process of its own, which reads at its own pace.
+struct Flood : testing::TestWithParam<std::string> {
+    struct Server : CFrameworkServerSocket {
+        Server() : CFrameworkServerSocket(L"127.0.0.1", 0) {}
+        void onAccept() override {
+            if (!stream) accept((stream = vorn::makeHandle<Client>(nullptr)).get());
+        }
+        vorn::Handle<Client> stream;
+    };
+    struct Module : vorn::NetModule {
+        void onAccept() override {
+            if (!session) (session = CNetSession::createInstance(this, nullptr))->accept();
+        }
+        vorn::Handle<CNetSession> session;
+    };
+
+    void StartReader(long delayMilliseconds, int mebibytesPerSecond) {
+        const bool isStream = GetParam() == "Stream";
+        ASSERT_TRUE(isStream ? m_Server.start(&m_System) && m_Server.listen(0)
+                             : m_Module.start(&m_System) && m_Module.listen(0));
+        const unsigned short port = isStream ? m_Server.getPort() : m_Module.getPort();
+        m_Reader.emplace(std::vector<std::string>{PACED_READER, std::to_string(port), isStream ? "stream" : "session",
+                                                  std::to_string(delayMilliseconds),
+                                                  std::to_string(mebibytesPerSecond)});
+        ASSERT_TRUE(
+            TickUntil(m_System, [&] { return m_Server.stream || (m_Module.session && m_Module.session->isOpen()); }));
+    }
+
+    /// The `index`th command holds 1 MiB of that number's last byte.
+    bool Send(int index) {
+        const CCmdPackager command = Holding(ByteVector(1 << 20, static_cast<unsigned char>(index)));
+        return m_Server.stream ? m_Server.stream->send(command) : m_Module.session->sendNetCommand(&command);
+    }
+    void Close() { m_Server.stream ? m_Server.stream->close() : m_Module.session->close(); }
+
+    /// Ticks until the reader has finished, and returns what it saw.
+    std::string ReaderResult() {
+        auto result = std::async(std::launch::async, [&] { return m_Reader->Wait(); });
+        EXPECT_TRUE(
+            TickUntil(m_System, [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+        EXPECT_EQ(result.get(), 0);
+        return m_Reader->Output();
+    }
+    /// What the reader prints when the first `count` commands have come whole, in order, and then the end.
+    std::string Whole(int count) const {
+        const std::string prefix = GetParam() == "Stream" ? "" : "6f7c1998 00 868040";
+        std::uint64_t hash = 0xcbf29ce484222325, size = 0;
+        for (int i = 0; i < count; ++i) {
+            const ByteVector packet =
+                Packet(Hex(prefix + "ffff 00004000") + ByteVector(1 << 20, static_cast<unsigned char>(i)));
+            for (const unsigned char byte : packet) hash = (hash ^ byte) * 0x100000001b3;
+            size += packet.size();
+        }
+        char line[80];
+        std::snprintf(line, sizeof line, "bytes=%llu hash=%016llx end=FIN\n", static_cast<unsigned long long>(size),
+                      static_cast<unsigned long long>(hash));
+        return line;
+    }
+
+    vorn::System m_System;
+    Server m_Server;
+    Module m_Module;
+    std::optional<Process> m_Reader;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Flood, testing::Values("Stream", "Session"), [](auto& info) { return info.param; });
+
+// As an update server sends whole files, each from one callback, to a tool that asked for two.
+TEST_P(Flood, DeliversFilesSentApartToAReaderSlowerThanTheHost) {
+    StartReader(0, 40);
+    for (int file = 0; file < 2; ++file) {
+        if (file > 0) {
+            const std::uint32_t sent = vorn::getTimeTick();
+            ASSERT_TRUE(TickUntil(m_System, [&] { return vorn::getTimeTick() - sent >= 200; }));
+        }
+        for (int i = 0; i < 100; ++i) ASSERT_TRUE(Send(file * 100 + i)) << file * 100 + i;
+    }
+    Close();
+    EXPECT_EQ(ReaderResult(), Whole(200));
+}
+
+TEST_P(Flood, DeliversASendATickToAReaderThatStartsLate) {
+    StartReader(3000, 0);
+    for (int i = 0; i < 200; ++i) {
+        ASSERT_TRUE(Send(i)) << i;
+        m_System.tick();
+    }
+    Close();
+    EXPECT_EQ(ReaderResult(), Whole(200));
+}
+
+// It costs what it was sent while it took nothing, here more than the bound.
+TEST_P(Flood, ResetsAPeerThatTakesNothingForTenSeconds) {
+    StartReader(-1, 0);
+    const std::uint32_t start = vorn::getTimeTick();
+    int sent = 0;
+    for (std::uint32_t due = start; Send(sent); ++sent, due += 50)
+        ASSERT_TRUE(TickUntil(m_System, [&] { return vorn::getTimeTick() - due >= 50; }));
+    const std::uint32_t refused = vorn::getTimeTick() - start;
+    EXPECT_GE(refused, vorn::TcpChannel::kPatience);
+    EXPECT_LT(refused, vorn::TcpChannel::kPatience + 2000);
+    EXPECT_GT(std::size_t(sent) << 20, vorn::TcpChannel::kMaxWaiting);
+    EXPECT_GE(sent, (refused - 1000) / 50) << "one every 50 ms";
+    EXPECT_FALSE(Send(sent)) << "the peer gets no more";
+    m_Reader->Signal(SIGUSR1);
+    EXPECT_THAT(ReaderResult(), testing::EndsWith("end=RST\n"));
 }
 
 } // namespace

@@ -179,11 +179,12 @@ TEST_F(CommandSocket, WorksWhenTickedByHandAndLetsACallbackDropItsLastHandle) {
 TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
     const RawSocket peer = ConnectPeer();
     Client& connection = *m_Server.m_Newest;
-    const CCmdPackager mebibyte = Holding(ByteVector(1 << 20));
-    for (int i = 0; i < 100; ++i) ASSERT_TRUE(connection.send(mebibyte)); // one tick may send any amount
-    int more = 0;
-    while (more < 100 && (m_System.tick(), connection.send(mebibyte))) ++more;
-    EXPECT_LT(more, 16); // what the sockets hold
+    const std::uint32_t start = vorn::getTimeTick();
+    // Any amount may wait, and this is more than the sockets and the bound hold.
+    ASSERT_TRUE(connection.send(Holding(ByteVector(vorn::TcpChannel::kMaxWaiting + (16 << 20)))));
+    while (m_System.tick(), connection.send(Echo(1))) {
+    }
+    EXPECT_GE(vorn::getTimeTick() - start, vorn::TcpChannel::kPatience);
     EXPECT_FALSE(connection.send(Echo(1)));
     EXPECT_THAT(m_Log.Take(),
                 ElementsAre(StartsWith("Error while writing data to network:127.0.0.1:"), "Command Package Error:525"));

@@ -3,6 +3,7 @@
 #include <tests/support/log_capture.h>
 #include <tests/support/network.h>
 #include <vornproto/commands/account/server_info.h>
+#include <vornproto/framework/core/time.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -278,12 +279,13 @@ TEST_F(Session, APeerThatNeverReadsIsAborted) {
     const auto session = Admit(peer);
     peer.Send(Greeting());
     Heard(*session, 1);
+    const std::uint32_t start = vorn::getTimeTick();
     const auto message = Msg_NetCommand::createInstance();
-    message->m_Data.setBufferSize(1 << 20);
-    for (int i = 0; i < 100; ++i) ASSERT_TRUE(session->send(message.get())); // one tick may send any amount
-    int more = 0;
-    while (more < 100 && (m_System.tick(), session->send(message.get()))) ++more;
-    EXPECT_LT(more, 16); // what the sockets hold
+    message->m_Data.setBufferSize(vorn::TcpChannel::kMaxWaiting + (16 << 20)); // more than the bound and the sockets
+    ASSERT_TRUE(session->send(message.get()));
+    while (m_System.tick(), session->SendEcho(1)) {
+    }
+    EXPECT_GE(vorn::getTimeTick() - start, vorn::TcpChannel::kPatience);
     EXPECT_EQ(HeardToTheEnd(*session), (Lines{"ok", "abort"}));
 }
 

@@ -78,7 +78,6 @@ void Poller::remove(Descriptor& descriptor) {
 }
 
 void Poller::wait(int milliseconds) {
-    ++m_waits;
     milliseconds = std::min(milliseconds, std::exchange(m_limit, INT_MAX));
     std::array<epoll_event, 1024> events; // those beyond these end the next wait at once
     const int count = m_epoll < 0 ? ::poll(nullptr, 0, milliseconds)

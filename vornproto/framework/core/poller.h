@@ -81,8 +81,6 @@ public:
 
     /// Sleeps until a descriptor becomes ready, at most for the given time, and raises the flags.
     void wait(int milliseconds);
-    /// How often it has waited: the number of the tick under way.
-    std::uint64_t getWaitCount() const { return m_waits; }
     /// Shortens the next wait.
     void wakeWithin(int milliseconds);
     /// Flushes every descriptor that asked for it.
@@ -104,7 +102,6 @@ private:
     int m_epoll;
     int m_limit;
     bool m_finishing = false;
-    std::uint64_t m_waits = 0;
     std::vector<Descriptor*> m_watched;
     std::vector<Descriptor*> m_unflushed; ///< has room for all, since destructors ask for flushes too
     std::vector<std::unique_ptr<Descriptor>> m_adopted;

@@ -24,6 +24,9 @@ constexpr std::size_t kBatchSize = 65536;
 /// The most blocks that one call sends.
 constexpr std::size_t kPiecesPerSend = 64;
 
+/// How often, in milliseconds, a full queue or what remains of a connection looks again whether the peer takes it.
+constexpr std::uint32_t kLookInterval = 100;
+
 /// Sends what the socket takes; with `evenIfFull`, also when it was full at the last try. False, with the queue
 /// emptied, when it will never take any more.
 bool sendQueue(Descriptor& socket, BlockQueue& queue, bool evenIfFull = false) {
@@ -79,10 +82,6 @@ public:
     }
 
 private:
-    // In milliseconds.
-    static constexpr std::uint32_t kPatience = 10'000;
-    static constexpr std::uint32_t kLookInterval = 100;
-
     bool deliver() override { return !m_outbox.isEmpty() || countUnacknowledged(*this) > 1; }
     void abandon() override {
         if (isOpen() && !m_outbox.isEmpty()) reset(*this);
@@ -123,7 +122,7 @@ private:
     std::uint32_t m_progressAt = m_lookedAt;
 };
 
-TcpChannel::TcpChannel(int socket) : Descriptor(socket) {
+TcpChannel::TcpChannel(int socket) : Descriptor(socket), m_takenAt(getTimeTick()) {
     const int on = 1; // the queue already gathers small sends
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     checkConnect();
@@ -175,10 +174,7 @@ bool TcpChannel::fill() {
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     if (!isAlive() || m_sendFailed || m_givenUp) return false;
-    // Without a poller, each `put` counts as a tick.
-    const Poller* poller = getPoller();
-    if (!poller || poller != m_tickPoller || poller->getWaitCount() != m_tick) beginTick();
-    if (m_isLimited && !fitsUnderCeiling(pieces)) {
+    if (isFull() && hasStalled()) {
         m_givenUp = true;
         return false;
     }
@@ -189,7 +185,6 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
         m_outbox.cutTo(waiting);
         return false;
     }
-    if (!m_isLimited) m_ceiling = m_outbox.size();
     // The poller tells only between ticks that the socket has room again, so a long tick offers it the queue itself.
     m_queuedSinceTry += m_outbox.size() - waiting;
     if (m_outbox.size() >= kBatchSize)
@@ -199,18 +194,9 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     return true;
 }
 
-void TcpChannel::beginTick() {
-    m_tickPoller = getPoller();
-    m_tick = m_tickPoller ? m_tickPoller->getWaitCount() : 0;
-    if (isFull()) transmit(true); // a peer that reads has made room since, whether or not the poller has seen it
-    m_isLimited = isFull();
-}
-
-bool TcpChannel::fitsUnderCeiling(std::initializer_list<Bytes> pieces) {
-    std::size_t count = 0;
-    for (const Bytes piece : pieces) count += piece.size();
-    if (m_outbox.size() + count > m_ceiling) transmit(true);
-    return m_outbox.size() + count <= m_ceiling;
+bool TcpChannel::hasStalled() {
+    flush();
+    return getTimeTick() - m_takenAt >= kPatience;
 }
 
 void TcpChannel::flush() { transmit(false); }
@@ -218,11 +204,23 @@ void TcpChannel::flush() { transmit(false); }
 void TcpChannel::transmit(bool evenIfFull) {
     if (m_state == kConnecting && isWritable()) checkConnect();
     if (m_state != kConnected && m_state != kClosedByPeer) return;
+    if (isFull()) evenIfFull |= isTimeToLook();
     if (evenIfFull || isWritable()) m_queuedSinceTry = 0;
-    if (sendQueue(*this, m_outbox, evenIfFull)) return;
-    // What the peer sent before it went is still to be read; the end of that ends the connection.
-    m_sendFailed = true;
-    ::shutdown(number(), SHUT_RDWR);
+    const std::size_t waiting = m_outbox.size();
+    if (!sendQueue(*this, m_outbox, evenIfFull)) {
+        // What the peer sent before it went is still to be read; the end of that ends the connection.
+        m_sendFailed = true;
+        ::shutdown(number(), SHUT_RDWR);
+    } else if (m_outbox.size() < waiting) {
+        m_takenAt = getTimeTick();
+    }
+}
+
+bool TcpChannel::isTimeToLook() {
+    const std::uint32_t now = getTimeTick();
+    if (now - m_lookedAt < kLookInterval) return false;
+    m_lookedAt = now;
+    return true;
 }
 
 bool TcpChannel::deliver() {

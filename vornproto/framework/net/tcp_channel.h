@@ -12,10 +12,12 @@ namespace vorn {
 /// One TCP socket with its two queues: what a `TcpConnection`, its copies, its reader and its writer share.
 class TcpChannel final : public Descriptor, public Input, public Output {
 public:
-    /// A tick that begins with less than this waiting may queue any amount. Once one begins with more, the queue may
-    /// grow only by what the peer takes, else `put` fails. So a file sent in one tick reaches a peer that reads, at
-    /// any speed, and a peer that has stopped reading costs about this much and what one tick sent it.
+    /// Once a peer has taken nothing for `kPatience` while this much or more waits for it, the next `put` fails and
+    /// the connection is dropped. So a peer that keeps reading gets all that it is sent, however much waits, and one
+    /// that has stopped costs this much, or what it was sent in that time if that is more.
     static constexpr std::size_t kMaxWaiting = std::size_t{64} << 20;
+    /// In milliseconds; closing waits as long for a peer that takes nothing.
+    static constexpr std::uint32_t kPatience = 10'000;
 
     /// Takes over a non-blocking socket that is connected or connecting.
     explicit TcpChannel(int socket);
@@ -38,7 +40,7 @@ public:
     void consume(std::size_t count) override { m_inbox.pop(count); }
     /// The end of the stream changes the state only here, and so only after the reader has asked for all before it.
     bool fill() override;
-    /// A peer for which this fails with a full queue is given up on: it gets no more, and closing resets.
+    /// When `kMaxWaiting` drops the connection, the peer is given up on: it gets no more, and closing resets.
     bool put(std::initializer_list<Bytes> pieces) override;
 
     /// Completes a connect and sends what the socket takes of the queue.
@@ -51,10 +53,10 @@ private:
     class Remains;
 
     bool deliver() override;
-    /// Weighs the queue at the first `put` of a tick: past `kMaxWaiting`, the tick is limited.
-    void beginTick();
-    /// For a limited tick. It tries the socket first where that decides it.
-    bool fitsUnderCeiling(std::initializer_list<Bytes> pieces);
+    /// The peer has taken nothing for `kPatience`. It offers the socket the queue first.
+    bool hasStalled();
+    /// A full queue is offered to the socket now and then, since the poller tells of room only once it is large.
+    bool isTimeToLook();
     void transmit(bool evenIfFull);
     /// Has the socket reset when it closes, as for a full queue.
     void abandon() override { m_givenUp |= !m_outbox.isEmpty(); }
@@ -62,12 +64,9 @@ private:
 
     ConnectionState m_state = kConnecting;
     bool m_sendFailed = false;
-    bool m_givenUp = false; ///< for a full queue, or with a queue at the end of run: nobody waits, and closing resets
-    // The tick of the last `put`, and whether it began with `kMaxWaiting` or more waiting.
-    const Poller* m_tickPoller = nullptr;
-    std::uint64_t m_tick = 0;
-    bool m_isLimited = false;
-    std::size_t m_ceiling = 0;        ///< what waited after the last `put` of a tick that was not limited
+    bool m_givenUp = false;  ///< for a full queue, or with a queue at the end of run: nobody waits, and closing resets
+    std::uint32_t m_takenAt; ///< the time tick when the socket last took some of the queue
+    std::uint32_t m_lookedAt = 0;     ///< when a full queue was last offered to the socket
     std::size_t m_queuedSinceTry = 0; ///< since the socket was last offered the queue
     ByteQueue m_inbox;
     BlockQueue m_outbox;
