@@ -59,6 +59,19 @@ TEST_F(Examples, TheToolGoesThroughAProxy) {
     }
 }
 
+TEST(ReadmePrograms, EchoOverLoopbackAndEnd) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"hello", "The server got 42\n"},
+        {"datagram_echo", "The client got 42 back\nThe server let its caller go and keeps 0\n"},
+        {"session_echo", "The client got 42 back\n"},
+    };
+    for (const auto& [program, output] : cases) {
+        Process example({"timeout", "20", EXAMPLE_FOLDER "/" + program});
+        EXPECT_EQ(example.Wait(), 0) << program;
+        EXPECT_EQ(example.Output(), output) << program;
+    }
+}
+
 TEST(Server, RefusesWhatIsNoPort) {
     for (const char* option : {"-port=abc", "-port=80x", "-port=", "-port=65536"}) {
         Process server({"timeout", "20", kServer, option});
