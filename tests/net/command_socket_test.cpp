@@ -377,6 +377,22 @@ TEST_F(CommandSocket, CopiesOfAConnectionThatNeverConnectedRunEachOnTheThreadOfI
     }
 }
 
+// A move hands the socket on: the connection moved from can neither send on it nor close it.
+TEST_F(CommandSocket, LeavesAConnectionThatItMovesFromEmpty) {
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket peer = m_Listener.Accept(m_System);
+    Client constructed = std::move(*client), assigned(nullptr);
+    assigned = std::move(constructed);
+    for (Client* empty : {client.get(), &constructed}) {
+        EXPECT_TRUE(empty->isInvalid());
+        EXPECT_FALSE(empty->send(Echo(1)));
+        empty->close();
+    }
+    EXPECT_EQ(m_Log.Take(), Lines{});
+    ASSERT_TRUE(assigned.start(&m_System) && assigned.send(Echo(2)));
+    EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+}
+
 TEST_F(CommandSocket, ClosesAfterARefusedConnectAndCanConnectAgain) {
     const auto client = vorn::makeHandle<Client>(&m_Analyser);
     client->start(&m_System);

@@ -23,6 +23,14 @@ TcpConnection& TcpConnection::operator=(const TcpConnection& other) {
     return *this;
 }
 
+TcpConnection& TcpConnection::operator=(TcpConnection&& other) {
+    if (this == &other) return *this;
+    share(other);
+    other.leaveSharers();
+    Socket::operator=(std::move(other));
+    return *this;
+}
+
 void TcpConnection::share(const TcpConnection& other) {
     leaveSharers();
     if (other.isInvalid()) {

@@ -3,6 +3,8 @@
 #include <vornproto/framework/net/socket.h>
 #include <vornproto/framework/net/tcp_channel.h>
 
+#include <utility>
+
 namespace vorn {
 
 /// A TCP connection that never blocks: sends are queued, and go out by the end of the tick, or as the peer takes them.
@@ -16,13 +18,17 @@ namespace vorn {
 ///
 /// It belongs to its run thread, and nothing in it takes a lock. Connections that share an open socket, as a copy or
 /// a connection assigned another does, share the run thread too: a system that moves one moves all. A copy of one
-/// without an open socket, or one that attaches a socket of its own, runs on the thread of whatever ticks it.
+/// without an open socket, or one that attaches a socket of its own, runs on the thread of whatever ticks it. A
+/// connection moved from has no socket.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
     // Both share the socket of the other, and while it is open its run thread.
     TcpConnection(const TcpConnection& other);
     TcpConnection& operator=(const TcpConnection& other);
+    // Both take the socket of the other, and its place among those that share it, and leave it without a socket.
+    TcpConnection(TcpConnection&& other) : TcpConnection() { *this = std::move(other); }
+    TcpConnection& operator=(TcpConnection&& other);
     ~TcpConnection() override { leaveSharers(); }
 
     /// Closes any earlier connection and begins a new one, whose socket goes through `attach`. False when the host
