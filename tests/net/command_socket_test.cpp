@@ -233,7 +233,7 @@ TEST_F(CommandSocket, RefusesASendFromAnotherThread) {
     EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
 }
 
-TEST_F(CommandSocket, RefusesEverySendFromAnotherThreadWhileItsRunThreadTakesItOffItsSystem) {
+TEST_F(CommandSocket, RefusesEverySendFromAnotherThreadWhileItsRunThreadChangesItsSystemOrSocket) {
     const auto client = vorn::makeHandle<Client>(&m_Analyser);
     ASSERT_TRUE(client->connect(L"127.0.0.1", m_Listener.Port()));
     const RawSocket peer = m_Listener.Accept(m_System);
@@ -257,6 +257,11 @@ TEST_F(CommandSocket, RefusesEverySendFromAnotherThreadWhileItsRunThreadTakesItO
             system.run();
         },
         [&] { client->start(std::make_unique<vorn::System>().get()); },
+        [&] {
+            const Client copy = *client;
+            *client = Client(nullptr);
+            *client = copy;
+        },
     };
     for (const auto& round : rounds)
         for (const int until = tried() + 3000; tried() < until;) round();
@@ -294,23 +299,99 @@ TEST_F(CommandSocket, ACopyFollowsItsOriginalToAnotherThread) {
     const RawSocket peer = ConnectPeer();
     const auto client = ConnectClient(m_Listener.Port());
     const RawSocket clientsPeer = m_Listener.Accept(m_System);
-    Client accepted = *m_Server.m_Newest, connecting(nullptr);
+    Client accepted = *m_Server.m_Newest, connecting(nullptr), copy = accepted;
     connecting = *client;
-    std::promise<void> moved, tried;
+    Client moved = std::move(copy); // takes the place of the copy among those that share the socket
+    std::promise<void> gone, tried;
     std::jthread runner([&, tried = tried.get_future()] {
         m_System.tick();
-        moved.set_value();
+        gone.set_value();
         tried.wait();
-        EXPECT_TRUE(accepted.send(Echo(2)) && connecting.send(Echo(3)));
-        EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+        EXPECT_TRUE(accepted.send(Echo(2)) && connecting.send(Echo(3)) && moved.send(Echo(4)));
+        EXPECT_EQ(peer.Receive(m_System, 70), EchoPacket(2) + EchoPacket(4));
         EXPECT_EQ(clientsPeer.Receive(m_System, 35), EchoPacket(3));
     });
-    moved.get_future().wait();
-    EXPECT_FALSE(accepted.send(Echo(1)));
-    EXPECT_FALSE(connecting.send(Echo(1)));
+    gone.get_future().wait();
+    for (Client* connection : {&accepted, &connecting, &moved}) EXPECT_FALSE(connection->send(Echo(1)));
     tried.set_value();
     runner.join();
-    EXPECT_EQ(m_Log.Take(), Lines(2, "Command Send Error:0x20d, Invoke on Wrong Thread"));
+    EXPECT_EQ(m_Log.Take(), Lines(3, "Command Send Error:0x20d, Invoke on Wrong Thread"));
+}
+
+/// A server whose every connection is a copy of one prototype.
+struct CopyingServer : CFrameworkServerSocket {
+    explicit CopyingServer(const Client& prototype) : CFrameworkServerSocket(L"test", 7), m_Prototype(prototype) {}
+    void onAccept() override {
+        const auto client = vorn::makeHandle<Client>(m_Prototype);
+        if (accept(client.get())) m_Newest = client.get();
+    }
+
+    const Client& m_Prototype;
+    Client* m_Newest = nullptr;
+};
+
+/// A system of the calling thread, with a copy of the prototype that its server has accepted or that has connected.
+struct CopyOnThisThread {
+    CopyOnThisThread(const Client& prototype, bool accepted) : m_Server(prototype) {
+        EXPECT_TRUE(m_Server.start(&m_System) && m_Server.listen(0));
+        if (accepted) {
+            m_Peer = RawSocket::Connect(m_Server.getPort());
+            EXPECT_TRUE(TickUntil(m_System, [&] { return m_Server.m_Newest != nullptr; }));
+            m_Copy = m_Server.m_Newest;
+        } else {
+            m_Copy = vorn::makeHandle<Client>(prototype);
+            EXPECT_TRUE(m_Copy->start(&m_System) && m_Copy->connect(L"127.0.0.1", m_Listener.Port()));
+            m_Peer = m_Listener.Accept(m_System);
+        }
+    }
+
+    vorn::System m_System;
+    CopyingServer m_Server;
+    const RawSocket m_Listener = RawSocket::Listen();
+    vorn::Handle<Client> m_Copy;
+    RawSocket m_Peer;
+};
+
+// Without a socket there is nothing to share: each copy runs on the thread of whatever ticks it.
+TEST_F(CommandSocket, CopiesOfAConnectionThatNeverConnectedRunEachOnTheThreadOfItsOwnSystem) {
+    const Client prototype(&m_Analyser);
+    for (const bool accepted : {true, false}) {
+        SCOPED_TRACE(accepted ? "accepted by servers" : "connected by themselves");
+        CopyOnThisThread here(prototype, accepted);
+        Client* there = nullptr;
+        std::promise<void> ready, tried;
+        std::jthread other([&, tried = tried.get_future()] {
+            CopyOnThisThread side(prototype, accepted);
+            there = side.m_Copy.get();
+            ready.set_value();
+            tried.wait();
+            EXPECT_TRUE(side.m_Copy->send(Echo(2)));
+            EXPECT_EQ(side.m_Peer.Receive(side.m_System, 35), EchoPacket(2));
+        });
+        ready.get_future().wait();
+        EXPECT_TRUE(here.m_Copy->send(Echo(1)));
+        EXPECT_FALSE(there->send(Echo(3)));
+        tried.set_value();
+        other.join();
+        EXPECT_EQ(here.m_Peer.Receive(here.m_System, 35), EchoPacket(1));
+        EXPECT_EQ(m_Log.Take(), Lines{"Command Send Error:0x20d, Invoke on Wrong Thread"});
+    }
+}
+
+// A move hands the socket on: the connection moved from can neither send on it nor close it.
+TEST_F(CommandSocket, LeavesAConnectionThatItMovesFromEmpty) {
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket peer = m_Listener.Accept(m_System);
+    Client constructed = std::move(*client), assigned(nullptr);
+    assigned = std::move(constructed);
+    for (Client* empty : {client.get(), &constructed}) {
+        EXPECT_TRUE(empty->isInvalid());
+        EXPECT_FALSE(empty->send(Echo(1)));
+        empty->close();
+    }
+    EXPECT_EQ(m_Log.Take(), Lines{});
+    ASSERT_TRUE(assigned.start(&m_System) && assigned.send(Echo(2)));
+    EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
 }
 
 TEST_F(CommandSocket, ClosesAfterARefusedConnectAndCanConnectAgain) {

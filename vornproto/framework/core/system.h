@@ -37,7 +37,7 @@ public:
         System* getSystem() const { return m_system; }
         /// The thread that ticks it: that of its system, which it follows, and keeps once it leaves; before its first
         /// start, the one that made it.
-        virtual Thread::Id getRunThreadId() const { return m_runThread.load(std::memory_order_relaxed); }
+        Thread::Id getRunThreadId() const { return m_runThread.load(std::memory_order_relaxed); }
 
     protected:
         Task() = default;

@@ -14,8 +14,50 @@ bool TcpConnection::connect(const wchar_t* host, unsigned short port, bool keepA
     return true;
 }
 
+TcpConnection::TcpConnection(const TcpConnection& other) : Unknown(other), Socket(other) { share(other); }
+
+TcpConnection& TcpConnection::operator=(const TcpConnection& other) {
+    if (this == &other) return *this;
+    Socket::operator=(other);
+    share(other);
+    return *this;
+}
+
+TcpConnection& TcpConnection::operator=(TcpConnection&& other) {
+    if (this == &other) return *this;
+    share(other);
+    other.leaveSharers();
+    Socket::operator=(std::move(other));
+    return *this;
+}
+
+void TcpConnection::share(const TcpConnection& other) {
+    leaveSharers();
+    if (other.isInvalid()) {
+        if (getSystem()) Task::setRunThreadId(getSystem()->getRunThreadId());
+        return;
+    }
+    m_previous = const_cast<TcpConnection*>(&other);
+    m_next = other.m_next;
+    other.m_next = m_next->m_previous = this;
+    Task::setRunThreadId(other.getRunThreadId());
+}
+
+void TcpConnection::leaveSharers() {
+    m_previous->m_next = m_next;
+    m_next->m_previous = m_previous;
+    m_previous = m_next = this;
+}
+
+void TcpConnection::setRunThreadId(Thread::Id thread) {
+    TcpConnection* sharer = this;
+    do sharer->Task::setRunThreadId(thread);
+    while ((sharer = sharer->m_next) != this);
+}
+
 std::shared_ptr<Descriptor> TcpConnection::makeDescriptor(int socket) {
-    if (!getSystem()) setRunThreadId(Thread::getCurrentThreadId());
+    leaveSharers();
+    Task::setRunThreadId(getSystem() ? getSystem()->getRunThreadId() : Thread::getCurrentThreadId());
     return std::make_shared<TcpChannel>(socket);
 }
 

@@ -3,6 +3,8 @@
 #include <vornproto/framework/net/socket.h>
 #include <vornproto/framework/net/tcp_channel.h>
 
+#include <utility>
+
 namespace vorn {
 
 /// A TCP connection that never blocks: sends are queued, and go out by the end of the tick, or as the peer takes them.
@@ -14,14 +16,20 @@ namespace vorn {
 /// On no system, as after `stop`, closing is best effort: what the socket does not take at once is lost, and the peer
 /// then sees a reset. The rest may be lost too if the peer is still sending.
 ///
-/// It belongs to its run thread, and nothing in it takes a lock. A copy, or a connection assigned another, shares the
-/// run thread as it shares the socket.
+/// It belongs to its run thread, and nothing in it takes a lock. Connections that share an open socket, as a copy or
+/// a connection assigned another does, share the run thread too: a system that moves one moves all. A copy of one
+/// without an open socket, or one that attaches a socket of its own, runs on the thread of whatever ticks it. A
+/// connection moved from has no socket.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
-    // Both share the socket and the run thread of the other: a system that moves either moves both.
-    TcpConnection(const TcpConnection&) = default;
-    TcpConnection& operator=(const TcpConnection&) = default;
+    // Both share the socket of the other, and while it is open its run thread.
+    TcpConnection(const TcpConnection& other);
+    TcpConnection& operator=(const TcpConnection& other);
+    // Both take the socket of the other, and its place among those that share it, and leave it without a socket.
+    TcpConnection(TcpConnection&& other) : TcpConnection() { *this = std::move(other); }
+    TcpConnection& operator=(TcpConnection&& other);
+    ~TcpConnection() override { leaveSharers(); }
 
     /// Closes any earlier connection and begins a new one, whose socket goes through `attach`. False when the host
     /// is unknown or the connect fails at once. `keepAlive` has the system probe a peer that stays silent.
@@ -41,12 +49,12 @@ public:
     String getPeerName() const { return channel() ? channel()->getPeer().toString() : String(); }
 
     /// Names the thread that ticks it, for a connection that another task ticks, as a server does those it accepts.
-    /// Off any system, attaching a socket also names the attaching thread.
+    /// Attaching a socket names the thread of its system, or off any system the attaching thread.
     void bindRunThreadId(Thread::Id thread) { setRunThreadId(thread); }
-    Thread::Id getRunThreadId() const override { return m_runThread->load(std::memory_order_relaxed); }
 
 protected:
-    void setRunThreadId(Thread::Id thread) override { m_runThread->store(thread, std::memory_order_relaxed); }
+    /// Names it for every connection that shares the socket.
+    void setRunThreadId(Thread::Id thread) override;
     /// A tick would find nothing to do. This costs no system call.
     bool isIdle() const { return channel() && channel()->isIdle(); }
     bool hasSendFailed() const { return channel() && channel()->hasSendFailed(); }
@@ -55,9 +63,14 @@ private:
     std::shared_ptr<Descriptor> makeDescriptor(int socket) final;
     TcpChannel* channel() const { return static_cast<TcpChannel*>(getDescriptor().get()); }
 
-    /// Set at construction and shared with the copies; any thread may read what it holds.
-    std::shared_ptr<std::atomic<Thread::Id>> m_runThread =
-        std::make_shared<std::atomic<Thread::Id>>(Thread::getCurrentThreadId());
+    /// Leaves those that shared its socket, and joins those of the other, with their thread, when that socket is open.
+    void share(const TcpConnection& other);
+    void leaveSharers();
+
+    // The connections that share an open socket, in a ring. Only the run thread changes or reads it: another thread
+    // reads nothing but the run thread that each connection keeps in its own task.
+    mutable TcpConnection* m_previous = this;
+    mutable TcpConnection* m_next = this;
 };
 
 /// A connection whose two sides a `PacketReader` and a `PacketWriter` can be attached to, after each `attach`.
