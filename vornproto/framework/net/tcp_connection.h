@@ -8,7 +8,8 @@
 namespace vorn {
 
 /// A TCP connection that never blocks: sends are queued, and go out by the end of the tick, or as the peer takes them.
-/// `TcpChannel::kMaxWaiting` says how much may wait.
+/// A peer that keeps taking bytes is sent all; once it has taken nothing for 10 s while 64 MiB or more waits, the next
+/// send fails and the connection is dropped (`TcpChannel::kMaxWaiting`).
 ///
 /// When it is closed or destroyed, its system goes on to deliver the queue and then ends the stream, unless the peer
 /// acknowledges nothing for 10 s. That can strike a very slow reader, as TCP shows its progress only in large steps.
@@ -38,6 +39,8 @@ public:
     void onTick(unsigned int elapsedMilliseconds) override;
 
     /// Queues all the bytes, also while the connect is under way, and returns their number; or none, and returns -1.
+    /// Once `TcpChannel::kMaxWaiting` waits it refuses, moves nothing and keeps the peer, so that a caller that keeps
+    /// its bytes may try again.
     int send(const void* data, int size);
     /// Returns how many bytes it took: 0 when none are waiting.
     int receive(void* data, int size);
