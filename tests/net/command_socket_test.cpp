@@ -379,7 +379,7 @@ TEST_F(CommandSocket, CopiesOfAConnectionThatNeverConnectedRunEachOnTheThreadOfI
 }
 
 // A move hands the socket on: the connection moved from can neither send on it nor close it.
-TEST_F(CommandSocket, LeavesAConnectionThatItMovesFromEmpty) {
+TEST_F(CommandSocket, AMoveHandsOnTheSocketAndItsRunThreadAndLeavesTheConnectionMovedFromEmpty) {
     const auto client = ConnectClient(m_Listener.Port());
     const RawSocket peer = m_Listener.Accept(m_System);
     Client constructed = std::move(*client), assigned(nullptr);
