@@ -378,6 +378,25 @@ TEST_F(CommandSocket, CopiesOfAConnectionThatNeverConnectedRunEachOnTheThreadOfI
     }
 }
 
+// Copying only reads the original, so other threads may copy it side by side; their copies stay on its thread.
+TEST_F(CommandSocket, CopiesMadeOnOtherThreadsKeepTheRunThreadOfTheirOriginal) {
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket peer = m_Listener.Accept(m_System);
+    std::atomic<int> taken = 0;
+    {
+        std::vector<std::jthread> copiers;
+        for (int i = 0; i < 2; ++i)
+            copiers.emplace_back([&] {
+                for (int copies = 0; copies < 1000; ++copies) taken += Client(*client).send(Echo(1));
+            });
+    }
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(m_Log.Take(), Lines(2000, "Command Send Error:0x20d, Invoke on Wrong Thread"));
+    Client copy = *client;
+    ASSERT_TRUE(copy.send(Echo(2)));
+    EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+}
+
 // A move hands the socket on: the connection moved from can neither send on it nor close it.
 TEST_F(CommandSocket, AMoveHandsOnTheSocketAndItsRunThreadAndLeavesTheConnectionMovedFromEmpty) {
     const auto client = ConnectClient(m_Listener.Port());

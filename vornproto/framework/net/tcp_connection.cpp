@@ -37,10 +37,12 @@ void TcpConnection::share(const TcpConnection& other) {
         if (getSystem()) Task::setRunThreadId(getSystem()->getRunThreadId());
         return;
     }
+    Task::setRunThreadId(other.getRunThreadId());
+    // Joining writes into the other, which only its run thread may do. Elsewhere a copy takes the thread as it is.
+    if (other.getRunThreadId() != Thread::getCurrentThreadId()) return;
     m_previous = const_cast<TcpConnection*>(&other);
     m_next = other.m_next;
     other.m_next = m_next->m_previous = this;
-    Task::setRunThreadId(other.getRunThreadId());
 }
 
 void TcpConnection::leaveSharers() {

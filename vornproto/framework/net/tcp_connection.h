@@ -24,7 +24,8 @@ namespace vorn {
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
-    // Both share the socket of the other, and while it is open its run thread.
+    // Both share the socket of the other, and while it is open its run thread. Made on another thread, a copy takes
+    // the run thread as it is then, but does not follow it.
     TcpConnection(const TcpConnection& other);
     TcpConnection& operator=(const TcpConnection& other);
     // Both take the socket of the other, and its place among those that share it, and leave it without a socket.
