@@ -378,6 +378,24 @@ TEST_F(CommandSocket, CopiesOfAConnectionThatNeverConnectedRunEachOnTheThreadOfI
     }
 }
 
+// Its closed socket is nothing to share either, though each copy holds it until it attaches one of its own.
+TEST_F(CommandSocket, CopiesOfAClosedConnectionStartOnTwoThreadsSideBySide) {
+    Client prototype(&m_Analyser);
+    ASSERT_TRUE(prototype.connect(L"127.0.0.1", m_Listener.Port()));
+    prototype.close();
+    std::vector<std::jthread> starters;
+    for (int i = 0; i < 2; ++i)
+        starters.emplace_back([&] {
+            vorn::System system;
+            for (int copies = 0; copies < 1000; ++copies) {
+                Client copy = prototype;
+                EXPECT_TRUE(copy.start(&system));
+                EXPECT_EQ(copy.getRunThreadId(), vorn::Thread::getCurrentThreadId());
+                copy.stop();
+            }
+        });
+}
+
 // Copying only reads the original, so other threads may copy it side by side; their copies stay on its thread.
 TEST_F(CommandSocket, CopiesMadeOnOtherThreadsKeepTheRunThreadOfTheirOriginal) {
     const auto client = ConnectClient(m_Listener.Port());

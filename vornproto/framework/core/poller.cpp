@@ -25,6 +25,7 @@ int Descriptor::release() {
 }
 
 void Descriptor::watch(Poller* poller) {
+    if (!isOpen()) return; // nothing to watch, and copies of a closed socket may share it on several threads
     m_leaving = !poller && m_poller && m_poller->m_finishing;
     if (!m_leaving) moveTo(poller);
 }
