@@ -27,18 +27,26 @@ constexpr std::size_t kPiecesPerSend = 64;
 /// How often, in milliseconds, a full queue or what remains of a connection looks again whether the peer takes it.
 constexpr std::uint32_t kLookInterval = 100;
 
+/// Offers the socket the oldest blocks in one call. Most often there is just one, which needs no vector.
+ssize_t sendFront(int socket, const BlockQueue& queue) {
+    Bytes first;
+    if (queue.front({&first, 1}) == 1 && first.size() == queue.size())
+        return ::send(socket, first.data(), first.size(), MSG_NOSIGNAL);
+    std::array<Bytes, kPiecesPerSend> pieces;
+    std::array<iovec, kPiecesPerSend> vectors;
+    msghdr message{};
+    message.msg_iov = vectors.data();
+    message.msg_iovlen = queue.front(pieces);
+    for (std::size_t i = 0; i < message.msg_iovlen; ++i)
+        vectors[i] = {const_cast<unsigned char*>(pieces[i].data()), pieces[i].size()};
+    return ::sendmsg(socket, &message, MSG_NOSIGNAL);
+}
+
 /// Sends what the socket takes; with `evenIfFull`, also when it was full at the last try. False, with the queue
 /// emptied, when it will never take any more.
 bool sendQueue(Descriptor& socket, BlockQueue& queue, bool evenIfFull = false) {
     for (bool mayTry = evenIfFull || socket.isWritable(); mayTry && !queue.isEmpty(); mayTry = socket.isWritable()) {
-        std::array<Bytes, kPiecesPerSend> pieces;
-        std::array<iovec, kPiecesPerSend> vectors;
-        msghdr message{};
-        message.msg_iov = vectors.data();
-        message.msg_iovlen = queue.front(pieces);
-        for (std::size_t i = 0; i < message.msg_iovlen; ++i)
-            vectors[i] = {const_cast<unsigned char*>(pieces[i].data()), pieces[i].size()};
-        const ssize_t count = ::sendmsg(socket.number(), &message, MSG_NOSIGNAL);
+        const ssize_t count = sendFront(socket.number(), queue);
         if (count >= 0) {
             queue.pop(static_cast<std::size_t>(count));
         } else if (errno == EAGAIN) {
@@ -174,9 +182,9 @@ bool TcpChannel::fill() {
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     if (!isAlive() || m_sendFailed || m_givenUp) return false;
-    if (isFull() && hasStalled()) {
-        m_givenUp = true;
-        return false;
+    if (isFull()) {
+        m_givenUp = hasStalled();
+        if (m_givenUp || m_sendFailed) return false; // or it found the peer gone as it looked
     }
     const std::size_t waiting = m_outbox.size();
     try {
