@@ -12,11 +12,11 @@ namespace vorn {
 /// send fails and the connection is dropped (`TcpChannel::kMaxWaiting`).
 ///
 /// When it is closed or destroyed, its system goes on to deliver the queue and then ends the stream, unless the peer
-/// acknowledges nothing for 10 s. Both can strike a very slow reader, as TCP shows its progress only in large steps: a
-/// peer that reads 20 KiB a second behind a receive buffer of 4 MiB takes nothing for about 13 s at a time.
-/// A peer that is given up on, then or at the end of `run`, sees a reset rather than the end of a stream.
-/// On no system, as after `stop`, closing is best effort: what the socket does not take at once is lost, and the peer
-/// then sees a reset. The rest may be lost too if the peer is still sending.
+/// acknowledges nothing for 10 s. Both can strike a very slow reader, as TCP shows its progress only in large steps:
+/// one that reads 20 KiB a second behind a receive buffer of 4 MiB can take nothing for more than 10 s. A peer that is
+/// given up on, then or at the end of `run`, sees a reset rather than the end of a stream. On no system, as after
+/// `stop`, closing is best effort: what the socket does not take at once is lost, and the peer then sees a reset. The
+/// rest may be lost too if the peer is still sending.
 ///
 /// It belongs to its run thread, and nothing in it takes a lock. Connections that share an open socket, as a copy or
 /// a connection assigned another does, share the run thread too: a system that moves one moves all. A copy of one
