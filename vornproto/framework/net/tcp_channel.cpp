@@ -27,6 +27,13 @@ constexpr std::size_t kPiecesPerSend = 64;
 /// How often, in milliseconds, a full queue or what remains of a connection looks again whether the peer takes it.
 constexpr std::uint32_t kLookInterval = 100;
 
+/// True at most once a look interval, which it then begins.
+bool isTimeToLook(std::uint32_t& lookedAt, std::uint32_t now) {
+    if (now - lookedAt < kLookInterval) return false;
+    lookedAt = now;
+    return true;
+}
+
 /// Offers the socket the oldest blocks in one call. Most often there is just one, which needs no vector.
 ssize_t sendFront(int socket, const BlockQueue& queue) {
     Bytes first;
@@ -97,8 +104,7 @@ private:
 
     void linger(std::uint32_t now) override {
         advance();
-        if (!isOpen() || now - m_lookedAt < kLookInterval) return;
-        m_lookedAt = now;
+        if (!isOpen() || !isTimeToLook(m_lookedAt, now)) return;
         const std::size_t left = m_outbox.size() + countUnacknowledged(*this);
         if (left < std::exchange(m_left, left)) m_progressAt = now;
         if (now - m_progressAt >= kPatience) m_outbox.isEmpty() ? close() : reset(*this);
@@ -212,7 +218,8 @@ void TcpChannel::flush() { transmit(false); }
 void TcpChannel::transmit(bool evenIfFull) {
     if (m_state == kConnecting && isWritable()) checkConnect();
     if (m_state != kConnected && m_state != kClosedByPeer) return;
-    if (isFull()) evenIfFull |= isTimeToLook();
+    // The poller tells of room only once it is large, so a full queue is offered to the socket now and then too.
+    if (isFull()) evenIfFull |= isTimeToLook(m_lookedAt, getTimeTick());
     if (evenIfFull || isWritable()) m_queuedSinceTry = 0;
     const std::size_t waiting = m_outbox.size();
     if (!sendQueue(*this, m_outbox, evenIfFull)) {
@@ -222,13 +229,6 @@ void TcpChannel::transmit(bool evenIfFull) {
     } else if (m_outbox.size() < waiting) {
         m_takenAt = getTimeTick();
     }
-}
-
-bool TcpChannel::isTimeToLook() {
-    const std::uint32_t now = getTimeTick();
-    if (now - m_lookedAt < kLookInterval) return false;
-    m_lookedAt = now;
-    return true;
 }
 
 bool TcpChannel::deliver() {

@@ -55,8 +55,6 @@ private:
     bool deliver() override;
     /// The peer has taken nothing for `kPatience`. It offers the socket the queue first.
     bool hasStalled();
-    /// A full queue is offered to the socket now and then, since the poller tells of room only once it is large.
-    bool isTimeToLook();
     void transmit(bool evenIfFull);
     /// Has the socket reset when it closes, as for a full queue.
     void abandon() override { m_givenUp |= !m_outbox.isEmpty(); }
