@@ -176,19 +176,19 @@ TEST_F(CommandSocket, WorksWhenTickedByHandAndLetsACallbackDropItsLastHandle) {
     EXPECT_EQ(peer.Receive(m_System, 100), EchoPacket(7));
 }
 
+// It is dropped once it has taken nothing for a while, though the host sends nothing more, and it sees a reset.
 TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
     const RawSocket peer = ConnectPeer();
-    Client& connection = *m_Server.m_Newest;
+    const vorn::Handle<Client> connection = m_Server.m_Newest;
     const std::uint32_t start = vorn::getTimeTick();
     // Any amount may wait, and this is more than the sockets and the bound hold.
-    ASSERT_TRUE(connection.send(Holding(ByteVector(vorn::TcpChannel::kMaxWaiting + (16 << 20)))));
-    while (m_System.tick(), connection.send(Echo(1))) {
-    }
+    ASSERT_TRUE(connection->send(Holding(ByteVector(vorn::TcpChannel::kMaxWaiting + (16 << 20)))));
+    ASSERT_TRUE(UntilClients(0));
     EXPECT_GE(vorn::getTimeTick() - start, vorn::TcpChannel::kPatience);
-    EXPECT_FALSE(connection.send(Echo(1)));
-    EXPECT_THAT(m_Log.Take(),
-                ElementsAre(StartsWith("Error while writing data to network:127.0.0.1:"), "Command Package Error:525"));
-    EXPECT_TRUE(UntilClients(0));
+    EXPECT_TRUE(connection->isInvalid());
+    EXPECT_FALSE(connection->send(Echo(1)));
+    EXPECT_EQ(m_Log.Take(), Lines{});
+    EXPECT_FALSE(peer.ReceiveToEnd(m_System));
 }
 
 // Off its system, closing sends only what the socket takes at once: the peer must see the stream cut, not ended.

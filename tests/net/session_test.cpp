@@ -282,11 +282,11 @@ TEST_F(Session, APeerThatNeverReadsIsAborted) {
     const std::uint32_t start = vorn::getTimeTick();
     const auto message = Msg_NetCommand::createInstance();
     message->m_Data.setBufferSize(vorn::TcpChannel::kMaxWaiting + (16 << 20)); // more than the bound and the sockets
-    ASSERT_TRUE(session->send(message.get()));
-    while (m_System.tick(), session->SendEcho(1)) {
-    }
-    EXPECT_GE(vorn::getTimeTick() - start, vorn::TcpChannel::kPatience);
+    ASSERT_TRUE(session->send(message.get())); // and then nothing more
     EXPECT_EQ(HeardToTheEnd(*session), (Lines{"ok", "abort"}));
+    EXPECT_GE(vorn::getTimeTick() - start, vorn::TcpChannel::kPatience);
+    EXPECT_FALSE(session->SendEcho(1));
+    EXPECT_FALSE(peer.ReceiveToEnd(m_System));
 }
 
 TEST_F(Session, WhatAPeerSentBeforeItWentIsDeliveredThoughRepliesFail) {

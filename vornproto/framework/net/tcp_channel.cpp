@@ -157,7 +157,7 @@ void TcpChannel::checkConnect() {
         markFull();
 }
 
-bool TcpChannel::fill() {
+bool TcpChannel::receive() {
     m_inbox.trim();
     if (m_state != kConnected || !isReadable()) return false;
     unsigned char batch[kBatchSize];
@@ -187,11 +187,8 @@ bool TcpChannel::fill() {
 }
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
-    if (!isAlive() || m_sendFailed || m_givenUp) return false;
-    if (isFull()) {
-        m_givenUp = hasStalled();
-        if (m_givenUp || m_sendFailed) return false; // or it found the peer gone as it looked
-    }
+    if (isFull()) flush(); // which may find the peer stalled, or gone
+    if (!isAlive() || m_sendFailed) return false;
     const std::size_t waiting = m_outbox.size();
     try {
         for (const Bytes piece : pieces) m_outbox.push(piece);
@@ -208,27 +205,36 @@ bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     return true;
 }
 
-bool TcpChannel::hasStalled() {
-    flush();
-    return getTimeTick() - m_takenAt >= kPatience;
-}
-
 void TcpChannel::flush() { transmit(false); }
 
 void TcpChannel::transmit(bool evenIfFull) {
     if (m_state == kConnecting && isWritable()) checkConnect();
-    if (m_state != kConnected && m_state != kClosedByPeer) return;
-    // The poller tells of room only once it is large, so a full queue is offered to the socket now and then too.
-    if (isFull()) evenIfFull |= isTimeToLook(m_lookedAt, getTimeTick());
-    if (evenIfFull || isWritable()) m_queuedSinceTry = 0;
     const std::size_t waiting = m_outbox.size();
-    if (!sendQueue(*this, m_outbox, evenIfFull)) {
-        // What the peer sent before it went is still to be read; the end of that ends the connection.
-        m_sendFailed = true;
-        ::shutdown(number(), SHUT_RDWR);
-    } else if (m_outbox.size() < waiting) {
-        m_takenAt = getTimeTick();
+    if (m_state == kConnected || m_state == kClosedByPeer) {
+        // The poller tells of room only once it is large, so a full queue is offered to the socket now and then too.
+        if (isFull()) evenIfFull |= isTimeToLook(m_lookedAt, getTimeTick());
+        if (evenIfFull || isWritable()) m_queuedSinceTry = 0;
+        if (!sendQueue(*this, m_outbox, evenIfFull)) {
+            // What the peer sent before it went is still to be read; the end of that ends the connection.
+            m_sendFailed = true;
+            ::shutdown(number(), SHUT_RDWR);
+            return;
+        }
+    } else if (m_state != kConnecting) {
+        return;
     }
+    if (m_outbox.size() < waiting) {
+        m_takenAt = getTimeTick();
+        if (waiting >= kMaxWaiting && !isFull()) hurry(); // so that what the peer sent is read on at once
+    } else if (isFull() && getTimeTick() - m_takenAt >= kPatience) {
+        giveUp();
+    }
+}
+
+void TcpChannel::giveUp() {
+    m_givenUp = true;
+    m_state = kBroken;
+    m_inbox.pop(m_inbox.size()); // a packet that a callback still reads stays where it is
 }
 
 bool TcpChannel::deliver() {
@@ -236,7 +242,7 @@ bool TcpChannel::deliver() {
     if (m_givenUp || m_state == kConnectFailed || m_state == kBroken) return false;
     if (m_outbox.isEmpty() && countUnacknowledged(*this) == 0) return false;
     // A peer may not read before it has written. Its bytes are kept, and its end is left for the reader to find.
-    if (m_state == kConnected && m_inbox.size() < kMaxWaiting && !fill() && m_state == kClosedByPeer)
+    if (m_state == kConnected && m_inbox.size() < kMaxWaiting && !receive() && m_state == kClosedByPeer)
         m_state = kConnected;
     return true;
 }

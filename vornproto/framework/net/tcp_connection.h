@@ -8,8 +8,9 @@
 namespace vorn {
 
 /// A TCP connection that never blocks: sends are queued, and go out by the end of the tick, or as the peer takes them.
-/// A peer that keeps taking bytes is sent all; once it has taken nothing for 10 s while 64 MiB or more waits, the next
-/// send fails and the connection is dropped (`TcpChannel::kMaxWaiting`).
+/// While 64 MiB or more waits for the peer (`TcpChannel::kMaxWaiting`), nothing more is read from it; once it has also
+/// taken nothing for 10 s, it is dropped as if it had reset. Two ends of this library that each have that much waiting
+/// for the other hold each other back, and so both are dropped 10 s later.
 ///
 /// When it is closed or destroyed, its system goes on to deliver the queue and then ends the stream, unless the peer
 /// acknowledges nothing for 10 s. Both can strike a very slow reader, as TCP shows its progress only in large steps:
