@@ -282,7 +282,7 @@ TEST_F(Session, APeerThatNeverReadsIsAborted) {
     const std::uint32_t start = vorn::getTimeTick();
     const auto message = Msg_NetCommand::createInstance();
     message->m_Data.setBufferSize(vorn::TcpChannel::kMaxWaiting + (16 << 20)); // more than the bound and the sockets
-    ASSERT_TRUE(session->send(message.get())); // and then nothing more
+    ASSERT_TRUE(session->send(message.get()));                                 // and then nothing more
     EXPECT_EQ(HeardToTheEnd(*session), (Lines{"ok", "abort"}));
     EXPECT_GE(vorn::getTimeTick() - start, vorn::TcpChannel::kPatience);
     EXPECT_FALSE(session->SendEcho(1));
