@@ -25,6 +25,14 @@ void System::Task::stop() {
     exit();
 }
 
+void System::Task::keepRunThreadIn(std::atomic<Thread::Id>* cell) {
+    if (!cell) {
+        m_ownRunThread.store(getRunThreadId(), std::memory_order_relaxed);
+        cell = &m_ownRunThread;
+    }
+    m_runThread.store(cell, std::memory_order_release);
+}
+
 void System::Task::leave() {
     m_stopping = false;
     if (m_system) std::exchange(m_system, nullptr)->m_tasks.remove(this);

@@ -37,7 +37,9 @@ public:
         System* getSystem() const { return m_system; }
         /// The thread that ticks it: that of its system, which it follows, and keeps once it leaves; before its first
         /// start, the one that made it.
-        Thread::Id getRunThreadId() const { return m_runThread.load(std::memory_order_relaxed); }
+        Thread::Id getRunThreadId() const {
+            return m_runThread.load(std::memory_order_acquire)->load(std::memory_order_relaxed);
+        }
 
     protected:
         Task() = default;
@@ -46,7 +48,13 @@ public:
         Task& operator=(const Task&) { return *this; }
         /// For a task that is ticked by something other than its system. Its next system names its own thread again.
         /// A task that ticks others passes the thread on to them.
-        virtual void setRunThreadId(Thread::Id thread) { m_runThread.store(thread, std::memory_order_relaxed); }
+        virtual void setRunThreadId(Thread::Id thread) {
+            m_runThread.load(std::memory_order_relaxed)->store(thread, std::memory_order_relaxed);
+        }
+        /// For tasks that share their run thread: from now on it lies in `cell`, where `setRunThreadId` changes it for
+        /// all of them. Null gives the task a cell of its own again, with the thread as it is. The cell must stay valid
+        /// memory while any thread may still read the task.
+        void keepRunThreadIn(std::atomic<Thread::Id>* cell);
 
         /// Runs one share of a tick, and gives what it throws to the system, so that the other shares still get their
         /// turn. Without a system the exception goes to whoever ticks the task.
@@ -65,7 +73,9 @@ public:
         void leave();
 
         System* m_system = nullptr;
-        std::atomic<Thread::Id> m_runThread = Thread::getCurrentThreadId(); ///< the one member that any thread may read
+        std::atomic<Thread::Id> m_ownRunThread = Thread::getCurrentThreadId();
+        std::atomic<std::atomic<Thread::Id>*> m_runThread =
+            &m_ownRunThread; ///< the one member that any thread may read
         bool m_asleep = false;
         bool m_stopping = false;
     };

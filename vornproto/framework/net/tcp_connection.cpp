@@ -1,5 +1,6 @@
 #include <vornproto/framework/net/tcp_connection.h>
 
+#include <vornproto/framework/core/mutex.h>
 #include <vornproto/framework/net/posix.h>
 
 namespace vorn {
@@ -14,6 +15,41 @@ bool TcpConnection::connect(const wchar_t* host, unsigned short port, bool keepA
     return true;
 }
 
+/// The run thread that the connections on one open socket share. A cell is reused but never freed, so another thread
+/// that checks a connection always reads a cell, and in it the id of a thread other than its own, unless it is the run
+/// thread, even while the run thread assigns that connection another cell.
+struct TcpConnection::SharedRunThread {
+    static SharedRunThread* take(Thread::Id thread) {
+        SharedRunThread* cell = nullptr;
+        {
+            const std::lock_guard lock(s_mutex);
+            if (s_unused) cell = std::exchange(s_unused, s_unused->m_nextUnused);
+        }
+        if (!cell) cell = new SharedRunThread;
+        cell->id.store(thread, std::memory_order_relaxed);
+        cell->m_users.store(1, std::memory_order_relaxed);
+        return cell;
+    }
+    SharedRunThread* join() {
+        m_users.fetch_add(1, std::memory_order_relaxed);
+        return this;
+    }
+    void leave() {
+        if (m_users.fetch_sub(1, std::memory_order_acq_rel) > 1) return;
+        const std::lock_guard lock(s_mutex);
+        m_nextUnused = std::exchange(s_unused, this);
+    }
+
+    std::atomic<Thread::Id> id;
+
+private:
+    static inline Mutex s_mutex;
+    static inline SharedRunThread* s_unused = nullptr;
+
+    std::atomic<int> m_users;
+    SharedRunThread* m_nextUnused = nullptr;
+};
+
 TcpConnection::TcpConnection(const TcpConnection& other) : Unknown(other), Socket(other) { share(other); }
 
 TcpConnection& TcpConnection::operator=(const TcpConnection& other) {
@@ -25,8 +61,14 @@ TcpConnection& TcpConnection::operator=(const TcpConnection& other) {
 
 TcpConnection& TcpConnection::operator=(TcpConnection&& other) {
     if (this == &other) return *this;
-    share(other);
-    other.leaveSharers();
+    leaveSharers();
+    if (other.m_sharedRunThread) {
+        other.keepRunThreadIn(nullptr);
+        m_sharedRunThread = std::exchange(other.m_sharedRunThread, nullptr);
+        keepRunThreadIn(&m_sharedRunThread->id);
+    } else {
+        Task::setRunThreadId(other.getRunThreadId());
+    }
     Socket::operator=(std::move(other));
     return *this;
 }
@@ -37,29 +79,32 @@ void TcpConnection::share(const TcpConnection& other) {
         if (getSystem()) Task::setRunThreadId(getSystem()->getRunThreadId());
         return;
     }
-    Task::setRunThreadId(other.getRunThreadId());
-    // Joining writes into the other, which only its run thread may do. Elsewhere a copy takes the thread as it is.
-    if (other.getRunThreadId() != Thread::getCurrentThreadId()) return;
-    m_previous = const_cast<TcpConnection*>(&other);
-    m_next = other.m_next;
-    other.m_next = m_next->m_previous = this;
+    // Only the run thread may join, since it alone may assign the other meanwhile. Elsewhere a copy takes the thread
+    // as it is.
+    if (other.getRunThreadId() == Thread::getCurrentThreadId() && other.m_sharedRunThread) {
+        m_sharedRunThread = other.m_sharedRunThread->join();
+        keepRunThreadIn(&m_sharedRunThread->id);
+    } else {
+        Task::setRunThreadId(other.getRunThreadId());
+    }
 }
 
 void TcpConnection::leaveSharers() {
-    m_previous->m_next = m_next;
-    m_next->m_previous = m_previous;
-    m_previous = m_next = this;
+    if (!m_sharedRunThread) return;
+    keepRunThreadIn(nullptr);
+    std::exchange(m_sharedRunThread, nullptr)->leave();
 }
 
 void TcpConnection::setRunThreadId(Thread::Id thread) {
-    TcpConnection* sharer = this;
-    do sharer->Task::setRunThreadId(thread);
-    while ((sharer = sharer->m_next) != this);
+    if (isInvalid()) leaveSharers(); // a closed socket is nothing to share
+    Task::setRunThreadId(thread);
 }
 
 std::shared_ptr<Descriptor> TcpConnection::makeDescriptor(int socket) {
     leaveSharers();
-    Task::setRunThreadId(getSystem() ? getSystem()->getRunThreadId() : Thread::getCurrentThreadId());
+    m_sharedRunThread =
+        SharedRunThread::take(getSystem() ? getSystem()->getRunThreadId() : Thread::getCurrentThreadId());
+    keepRunThreadIn(&m_sharedRunThread->id);
     return std::make_shared<TcpChannel>(socket);
 }
 

@@ -20,9 +20,9 @@ namespace vorn {
 /// rest may be lost too if the peer is still sending.
 ///
 /// It belongs to its run thread, and nothing in it takes a lock. Connections that share an open socket, as a copy or
-/// a connection assigned another does, share the run thread too: a system that moves one moves all. A copy of one
-/// without an open socket, or one that attaches a socket of its own, runs on the thread of whatever ticks it. A
-/// connection moved from has no socket.
+/// a connection assigned another does, share the run thread too: a system that moves one moves all. One whose socket is
+/// closed or absent shares it with nobody, and runs on the thread of whatever ticks it. A connection moved from has no
+/// socket. A copy made on the run thread may be moved and destroyed on another, while its original lives on.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
@@ -45,7 +45,7 @@ public:
     /// Once `TcpChannel::kMaxWaiting` waits it refuses, moves nothing and keeps the peer, so that a caller that keeps
     /// its bytes may try again.
     int send(const void* data, int size);
-    /// Returns how many bytes it took: 0 when none are waiting.
+    /// Returns how many bytes it took: 0 when none are waiting, or while it holds the peer back.
     int receive(void* data, int size);
 
     ConnectionState getConnectionState() const { return channel() ? channel()->getState() : kClosed; }
@@ -59,7 +59,7 @@ public:
     void bindRunThreadId(Thread::Id thread) { setRunThreadId(thread); }
 
 protected:
-    /// Names it for every connection that shares the socket.
+    /// Names it for every connection that shares the socket, while that is open.
     void setRunThreadId(Thread::Id thread) override;
     /// A tick would find nothing to do. This costs no system call.
     bool isIdle() const { return channel() && channel()->isIdle(); }
@@ -69,14 +69,16 @@ private:
     std::shared_ptr<Descriptor> makeDescriptor(int socket) final;
     TcpChannel* channel() const { return static_cast<TcpChannel*>(getDescriptor().get()); }
 
+    struct SharedRunThread;
+
     /// Leaves those that shared its socket, and joins those of the other, with their thread, when that socket is open.
     void share(const TcpConnection& other);
+    /// Keeps the run thread as it is, in a cell of its own.
     void leaveSharers();
 
-    // The connections that share an open socket, in a ring. Only the run thread changes or reads it: another thread
-    // reads nothing but the run thread that each connection keeps in its own task.
-    mutable TcpConnection* m_previous = this;
-    mutable TcpConnection* m_next = this;
+    /// The run thread of the connections on its open socket, if it has one. Only this connection changes the pointer,
+    /// and the cell changes only through its atomics.
+    SharedRunThread* m_sharedRunThread = nullptr;
 };
 
 /// A connection whose two sides a `PacketReader` and a `PacketWriter` can be attached to, after each `attach`.
