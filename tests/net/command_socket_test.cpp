@@ -191,6 +191,30 @@ TEST_F(CommandSocket, DropsAPeerThatNeverReads) {
     EXPECT_FALSE(peer.ReceiveToEnd(m_System));
 }
 
+// What the peer sends while it is behind waits, whole and in order, and the reply under way is taken whole.
+TEST_F(CommandSocket, TakesNoCommandFromAPeerThatIsBehindUntilItCatchesUp) {
+    const RawSocket peer = ConnectPeer();
+    const CCmdPackager reply = Holding(ByteVector(vorn::TcpChannel::kMaxWaiting + (16 << 20), 5));
+    m_OnEcho = [&](CCommandSocket& socket) {
+        if (m_Echoes.size() == 1) EXPECT_TRUE(socket.send(reply));
+        EXPECT_TRUE(socket.send(Echo(m_Echoes.back()))); // also with the queue full
+    };
+    ByteVector requests;
+    for (std::uint32_t i = 1; i <= 100; ++i) requests = std::move(requests) + EchoPacket(i);
+    peer.Send(requests);
+    ASSERT_TRUE(UntilEchoes(1));
+    for (int i = 0; i < 20; ++i) m_System.tick();
+    EXPECT_EQ(m_Echoes, Values{1});
+
+    const std::size_t replyPacket = 4 + 6 + reply.GetDataSize();
+    const ByteVector received = peer.Receive(m_System, replyPacket + requests.size());
+    ASSERT_EQ(received.size(), replyPacket + requests.size());
+    EXPECT_TRUE(
+        std::all_of(received.begin() + 10, received.begin() + replyPacket, [](auto byte) { return byte == 5; }));
+    EXPECT_TRUE(std::equal(requests.begin(), requests.end(), received.begin() + replyPacket));
+    EXPECT_EQ(m_Log.Take(), Lines{});
+}
+
 // Off its system, closing sends only what the socket takes at once: the peer must see the stream cut, not ended.
 TEST_F(CommandSocket, ResetsWhatAStoppedConnectionCutShort) {
     const auto client = ConnectClient(m_Listener.Port());
