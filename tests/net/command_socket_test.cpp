@@ -7,7 +7,9 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <optional>
 #include <thread>
+#include <vector>
 
 using namespace test;
 using testing::Each;
@@ -402,22 +404,35 @@ TEST_F(CommandSocket, CopiesOfAConnectionThatNeverConnectedRunEachOnTheThreadOfI
     }
 }
 
-// Its closed socket is nothing to share either, though each copy holds it until it attaches one of its own.
-TEST_F(CommandSocket, CopiesOfAClosedConnectionStartOnTwoThreadsSideBySide) {
-    Client prototype(&m_Analyser);
-    ASSERT_TRUE(prototype.connect(L"127.0.0.1", m_Listener.Port()));
-    prototype.close();
-    std::vector<std::jthread> starters;
-    for (int i = 0; i < 2; ++i)
-        starters.emplace_back([&] {
-            vorn::System system;
-            for (int copies = 0; copies < 1000; ++copies) {
-                Client copy = prototype;
-                EXPECT_TRUE(copy.start(&system));
-                EXPECT_EQ(copy.getRunThreadId(), vorn::Thread::getCurrentThreadId());
-                copy.stop();
-            }
-        });
+// Its closed socket is nothing to share either, though each copy holds it until it attaches one of its own: not even
+// for copies that were made while it was open.
+TEST_F(CommandSocket, CopiesOfAClosedConnectionStartOnFourThreadsSideBySide) {
+    for (const bool copiedWhileOpen : {false, true}) {
+        SCOPED_TRACE(copiedWhileOpen ? "copied while it was open" : "copied once it had closed");
+        Client prototype(&m_Analyser);
+        ASSERT_TRUE(prototype.connect(L"127.0.0.1", m_Listener.Port()));
+        std::vector<std::optional<Client>> early(4);
+        if (copiedWhileOpen)
+            for (auto& copy : early) copy.emplace(prototype);
+        prototype.close();
+        std::atomic<int> strangers = 0; // relaxed, so that it gives the threads no order that hides a race
+        {
+            std::vector<std::jthread> starters;
+            for (auto& kept : early)
+                starters.emplace_back([&, &kept = kept] {
+                    vorn::System system;
+                    for (int starts = 0; starts < 500; ++starts) {
+                        std::optional<Client> late;
+                        Client& copy = kept ? *kept : late.emplace(prototype);
+                        EXPECT_TRUE(copy.start(&system));
+                        strangers.fetch_add(copy.getRunThreadId() != vorn::Thread::getCurrentThreadId(),
+                                            std::memory_order_relaxed);
+                        copy.stop();
+                    }
+                });
+        }
+        EXPECT_EQ(strangers, 0) << "of 2000 starts";
+    }
 }
 
 // Copying only reads the original, so other threads may copy it side by side; their copies stay on its thread.
