@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <future>
+#include <latch>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -433,6 +434,39 @@ TEST_F(CommandSocket, CopiesOfAClosedConnectionStartOnFourThreadsSideBySide) {
         }
         EXPECT_EQ(strangers, 0) << "of 2000 starts";
     }
+}
+
+// Copies made while it was open, each started on a system of its own thread and connected again, are that thread's
+// alone, and so is what each sends.
+TEST_F(CommandSocket, CopiesOfAClosedConnectionReconnectOnFourThreadsEachOnItsOwn) {
+    std::atomic<int> strangers = 0; // relaxed, so that it gives the threads no order that hides a race
+    for (std::uint32_t round = 0; round < 50; ++round) {
+        Client prototype(&m_Analyser);
+        ASSERT_TRUE(prototype.connect(L"127.0.0.1", m_Listener.Port()));
+        std::vector<vorn::Handle<Client>> copies;
+        for (int i = 0; i < 4; ++i) copies.push_back(vorn::makeHandle<Client>(prototype));
+        m_Listener.Accept(m_System);
+        prototype.close();
+        std::latch ready(4);
+        std::vector<std::jthread> threads;
+        for (std::uint32_t i = 0; i < 4; ++i)
+            threads.emplace_back([&, copy = std::move(copies[i]), value = round * 4 + i]() mutable {
+                vorn::System system;
+                const RawSocket listener = RawSocket::Listen();
+                const vorn::Thread::Id self = vorn::Thread::getCurrentThreadId();
+                ready.arrive_and_wait();
+                EXPECT_TRUE(copy->start(&system));
+                strangers.fetch_add(copy->getRunThreadId() != self, std::memory_order_relaxed);
+                EXPECT_TRUE(copy->connect(L"127.0.0.1", listener.Port()));
+                const RawSocket peer = listener.Accept(system);
+                EXPECT_TRUE(copy->send(Echo(value)));
+                copy->close();
+                EXPECT_EQ(peer.ReceiveToEnd(system), EchoPacket(value));
+                copy.reset();
+            });
+    }
+    EXPECT_EQ(strangers, 0) << "of 200 starts";
+    EXPECT_EQ(m_Log.Take(), Lines{});
 }
 
 // Copying only reads the original, so other threads may copy it side by side; their copies stay on its thread.
