@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <latch>
 #include <memory>
@@ -486,6 +487,56 @@ TEST_F(CommandSocket, CopiesMadeOnOtherThreadsKeepTheRunThreadOfTheirOriginal) {
     Client copy = *client;
     ASSERT_TRUE(copy.send(Echo(2)));
     EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+}
+
+// A job that holds a copy may move it about and drop it on a worker, while the run thread goes on with the original.
+TEST_F(CommandSocket, ACopyMadeOnTheRunThreadCanBeMovedAndDestroyedOnAWorkerWhileTheOriginalIsCopiedAndSends) {
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket peer = m_Listener.Accept(m_System);
+    const vorn::Thread::Id runThread = vorn::Thread::getCurrentThreadId();
+    std::atomic<int> strays = 0; // relaxed, as are the rounds' ends, so that they give the threads no order
+    std::uint32_t sends = 0;
+    ByteVector sent;
+    for (int round = 0; round < 250; ++round) {
+        std::vector<std::function<void()>> jobs;
+        for (int i = 0; i < 50; ++i)
+            jobs.emplace_back([&, copy = *client]() mutable {
+                Client constructed = std::move(copy), assigned(nullptr);
+                assigned = std::move(constructed);
+                const Client held = std::move(assigned);
+                const bool stray = !copy.isInvalid() || !constructed.isInvalid() || !assigned.isInvalid() ||
+                                   held.getRunThreadId() != runThread;
+                strays.fetch_add(stray, std::memory_order_relaxed);
+            });
+        std::atomic<bool> finished = false;
+        std::jthread worker([&] {
+            for (auto& job : jobs) {
+                job();
+                job = nullptr;
+            }
+            finished.store(true, std::memory_order_relaxed);
+        });
+        do {
+            Client copy = *client, assigned(nullptr);
+            assigned = copy;
+            *client = assigned;
+            const Client moved = std::move(copy);
+            ASSERT_TRUE(client->send(Echo(++sends)));
+            sent = std::move(sent) + EchoPacket(sends);
+        } while (!finished.load(std::memory_order_relaxed));
+    }
+    EXPECT_EQ(strays, 0);
+    EXPECT_EQ(peer.Receive(m_System, sent.size()), sent);
+    EXPECT_EQ(m_Log.Take(), Lines{});
+
+    // What is left of those that share the socket still follows its system to another thread.
+    const Client kept = *client;
+    vorn::Thread::Id there = 0;
+    std::jthread([&] {
+        m_System.tick();
+        there = vorn::Thread::getCurrentThreadId();
+    }).join();
+    EXPECT_EQ(kept.getRunThreadId(), there);
 }
 
 // A move hands the socket on: the connection moved from can neither send on it nor close it.
