@@ -349,6 +349,12 @@ struct Flood : testing::TestWithParam<std::string> {
 
 INSTANTIATE_TEST_SUITE_P(, Flood, testing::Values("Stream", "Session"), [](auto& info) { return info.param; });
 
+std::string HexOf(const ByteVector& bytes) {
+    std::string text;
+    for (const unsigned char byte : bytes) text += "0123456789abcdef"[byte >> 4], text += "0123456789abcdef"[byte & 15];
+    return text;
+}
+
 // As an update server sends whole files, each from one callback, to a tool that asked for two.
 TEST_P(Flood, DeliversFilesSentApartToAReaderSlowerThanTheHost) {
     Peer& reader = StartPeer({"pace", "40"});
@@ -388,6 +394,62 @@ TEST_P(Flood, ResetsAPeerThatTakesNothingForTenSeconds) {
     EXPECT_FALSE(reader.host->Send(FilePart(sent))) << "the peer gets no more";
     reader.process.Signal(SIGUSR1);
     EXPECT_THAT(Result(reader), testing::EndsWith("end=RST\n"));
+}
+
+// Two peers ask without end and never read: one with echoes that each make a reply of 4 KiB, one with echoes that
+// each make a thousand. The host stops taking their commands at the bound and drops them, and answers a third all
+// along.
+TEST_P(Flood, HoldsBackAPeerThatNeverReadsItsReplies) {
+    const ByteVector record(4 << 10, 0x5a);
+    m_OnEcho = [&](Connection& connection, std::uint32_t replies) {
+        for (std::uint32_t i = 0; i < replies; ++i) connection.Send(Holding(record));
+    };
+    const std::string echo = HexOf(Arriving(EchoFrame(1))), reply = HexOf(Arriving(FrameHolding(record)));
+    Peer& prober = StartPeer({"probe", echo, reply, "end"});
+    const std::uint32_t start = vorn::getTimeTick();
+    struct Talker {
+        Peer& peer;
+        std::size_t replies;
+        bool over = false; ///< past the bound, and then closed, so that it stops growing while the other goes on
+    };
+    Talker talkers[] = {{StartPeer({"flood", echo}), 1},
+                        {StartPeer({"flood", HexOf(Arriving(EchoFrame(1000)))}), 1000}};
+    const std::size_t bound = vorn::TcpChannel::kMaxWaiting + (32 << 20);
+    const auto sent = [&](const Talker& talker) {
+        return talker.peer.host->commands * talker.replies * Arriving(FrameHolding(record)).size();
+    };
+    EXPECT_TRUE(TickUntil(m_System, [&] {
+        bool done = true;
+        for (Talker& talker : talkers) {
+            if (!talker.over && sent(talker) > bound) talker.over = true, talker.peer.host->Close();
+            done &= talker.over || !talker.peer.host->end.empty();
+        }
+        return done;
+    }));
+    for (const Talker& talker : talkers) {
+        const Connection& host = *talker.peer.host;
+        SCOPED_TRACE(std::to_string(talker.replies) + " replies a command: " + std::to_string(host.commands) +
+                     " commands, the last " + std::to_string(host.lastCommandAt - start) + " ms in");
+        EXPECT_LE(sent(talker), bound);
+        EXPECT_GE(sent(talker), vorn::TcpChannel::kMaxWaiting);
+        EXPECT_EQ(host.refused, 0);
+        if (talker.over) continue;
+        EXPECT_EQ(host.end, Dropped());
+        EXPECT_LT(host.endedAt - host.lastCommandAt, 14'000u);
+    }
+    if (HasFailure()) return; // the talkers may never end
+    for (Talker& talker : talkers) EXPECT_EQ(Result(talker.peer), "bytes=0 hash=cbf29ce484222325 end=RST\n");
+
+    const std::uint32_t elapsed = vorn::getTimeTick() - start;
+    prober.process.Signal(SIGUSR1);
+    const std::string printed = Result(prober);
+    int probes = 0, right = 0;
+    long long worst = 0;
+    ASSERT_EQ(std::sscanf(printed.c_str(), "probes=%d right=%d worst=%lldms", &probes, &right, &worst), 3) << printed;
+    EXPECT_EQ(right, probes);
+    EXPECT_GE(probes, static_cast<int>(elapsed / 200)) << "one every 100 ms, and its round trip";
+    EXPECT_LT(worst, 1000);
+    EXPECT_THAT(printed, testing::EndsWith("bytes=0 hash=cbf29ce484222325 end=FIN\n"));
 }
 
 } // namespace
