@@ -452,4 +452,20 @@ TEST_P(Flood, HoldsBackAPeerThatNeverReadsItsReplies) {
     EXPECT_THAT(printed, testing::EndsWith("bytes=0 hash=cbf29ce484222325 end=FIN\n"));
 }
 
+// As a tool that asked for a large file and then hangs: the host sends it nothing more, and drops it all the same.
+TEST_P(Flood, DropsAToolThatStopsReadingThoughTheHostSendsNothingMore) {
+    m_OnEcho = [](Connection& connection, std::uint32_t) {
+        for (int i = 0; i < 300; ++i) connection.Send(FilePart(i));
+    };
+    Peer& tool = StartPeer({"send", HexOf(Arriving(EchoFrame(1))), "read", std::to_string(20 << 20), "wait"});
+    ASSERT_TRUE(TickUntil(m_System, [&] { return tool.host->commands == 1; }));
+    const std::uint32_t sent = vorn::getTimeTick();
+    EXPECT_TRUE(TickUntil(m_System, [&] { return !tool.host->end.empty() || vorn::getTimeTick() - sent >= 14'000; }));
+    EXPECT_EQ(tool.host->end, Dropped()) << "within " << vorn::getTimeTick() - sent << " ms";
+    EXPECT_EQ(tool.host->refused, 0);
+    if (tool.host->end.empty()) tool.host->Close(); // for the tool to end
+    tool.process.Signal(SIGUSR1);
+    EXPECT_THAT(Result(tool), testing::EndsWith("end=RST\n"));
+}
+
 } // namespace
