@@ -468,4 +468,19 @@ TEST_P(Flood, DropsAToolThatStopsReadingThoughTheHostSendsNothingMore) {
     EXPECT_THAT(Result(tool), testing::EndsWith("end=RST\n"));
 }
 
+// A tool that reads at its own pace asks for a second file while much of the first still waits, then for an echo,
+// and then ends: what it asked for while the host held it back comes whole and in order, and then the end.
+TEST_P(Flood, DeliversAllThatAToolAsksForWhileItIsHeldBack) {
+    m_OnEcho = [](Connection& connection, std::uint32_t file) {
+        if (file == 0) connection.Send(Echo(0));
+        for (int i = 0; file > 0 && i < 100; ++i) connection.Send(FilePart(int(file - 1) * 100 + i));
+    };
+    Peer& tool = StartPeer({"pace", "40", "send", HexOf(Arriving(EchoFrame(1))), "read", std::to_string(10 << 20),
+                            "send", HexOf(Arriving(EchoFrame(2))), "send", HexOf(Arriving(EchoFrame(0))), "end"});
+    EXPECT_EQ(Result(tool), (FileParts(200) << Arriving(EchoFrame(0))).Ending("FIN"));
+    EXPECT_EQ(tool.host->commands, 3);
+    EXPECT_EQ(tool.host->refused, 0);
+    EXPECT_EQ(tool.host->end, IsStream() ? "abandoned" : "closed");
+}
+
 } // namespace
