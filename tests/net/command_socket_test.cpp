@@ -330,20 +330,24 @@ TEST_F(CommandSocket, ACopyFollowsItsOriginalToAnotherThread) {
     Client accepted = *m_Server.m_Newest, connecting(nullptr), copy = accepted;
     connecting = *client;
     Client moved = std::move(copy); // takes the place of the copy among those that share the socket
+    std::optional<Client> copiedElsewhere;
+    std::thread([&] { copiedElsewhere.emplace(accepted); }).join();
     std::promise<void> gone, tried;
     std::jthread runner([&, tried = tried.get_future()] {
         m_System.tick();
         gone.set_value();
         tried.wait();
-        EXPECT_TRUE(accepted.send(Echo(2)) && connecting.send(Echo(3)) && moved.send(Echo(4)));
-        EXPECT_EQ(peer.Receive(m_System, 70), EchoPacket(2) + EchoPacket(4));
+        EXPECT_TRUE(accepted.send(Echo(2)) && connecting.send(Echo(3)) && moved.send(Echo(4)) &&
+                    copiedElsewhere->send(Echo(5)));
+        EXPECT_EQ(peer.Receive(m_System, 105), EchoPacket(2) + EchoPacket(4) + EchoPacket(5));
         EXPECT_EQ(clientsPeer.Receive(m_System, 35), EchoPacket(3));
     });
     gone.get_future().wait();
-    for (Client* connection : {&accepted, &connecting, &moved}) EXPECT_FALSE(connection->send(Echo(1)));
+    for (Client* connection : {&accepted, &connecting, &moved, &*copiedElsewhere})
+        EXPECT_FALSE(connection->send(Echo(1)));
     tried.set_value();
     runner.join();
-    EXPECT_EQ(m_Log.Take(), Lines(3, "Command Send Error:0x20d, Invoke on Wrong Thread"));
+    EXPECT_EQ(m_Log.Take(), Lines(4, "Command Send Error:0x20d, Invoke on Wrong Thread"));
 }
 
 /// A server whose every connection is a copy of one prototype.
@@ -553,6 +557,20 @@ TEST_F(CommandSocket, AMoveHandsOnTheSocketAndItsRunThreadAndLeavesTheConnection
     EXPECT_EQ(m_Log.Take(), Lines{});
     ASSERT_TRUE(assigned.start(&m_System) && assigned.send(Echo(2)));
     EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
+}
+
+// Without a socket there is nothing to hand on, so a started connection keeps the thread of its system.
+TEST_F(CommandSocket, AConnectionMovedOneWithoutASocketKeepsTheThreadOfItsSystem) {
+    const auto client = ConnectClient(m_Listener.Port());
+    std::optional<Client> madeElsewhere;
+    std::thread([&] { madeElsewhere.emplace(nullptr); }).join();
+    *client = std::move(*madeElsewhere);
+    EXPECT_EQ(client->getRunThreadId(), vorn::Thread::getCurrentThreadId());
+    std::thread([&] { EXPECT_FALSE(client->send(Echo(1))); }).join();
+    ASSERT_TRUE(client->connect(L"127.0.0.1", m_Listener.Port()) && client->send(Echo(2)));
+    m_Listener.Accept(m_System); // the connection that the move dropped
+    EXPECT_EQ(m_Listener.Accept(m_System).Receive(m_System, 35), EchoPacket(2));
+    EXPECT_EQ(m_Log.Take(), Lines{"Command Send Error:0x20d, Invoke on Wrong Thread"});
 }
 
 TEST_F(CommandSocket, ClosesAfterARefusedConnectAndCanConnectAgain) {

@@ -61,14 +61,8 @@ TcpConnection& TcpConnection::operator=(const TcpConnection& other) {
 
 TcpConnection& TcpConnection::operator=(TcpConnection&& other) {
     if (this == &other) return *this;
-    leaveSharers();
-    if (other.m_sharedRunThread) {
-        other.keepRunThreadIn(nullptr);
-        m_sharedRunThread = std::exchange(other.m_sharedRunThread, nullptr);
-        keepRunThreadIn(&m_sharedRunThread->id);
-    } else {
-        Task::setRunThreadId(other.getRunThreadId());
-    }
+    share(other);
+    other.leaveSharers();
     Socket::operator=(std::move(other));
     return *this;
 }
@@ -79,14 +73,9 @@ void TcpConnection::share(const TcpConnection& other) {
         if (getSystem()) Task::setRunThreadId(getSystem()->getRunThreadId());
         return;
     }
-    // Only the run thread may join, since it alone may assign the other meanwhile. Elsewhere a copy takes the thread
-    // as it is.
-    if (other.getRunThreadId() == Thread::getCurrentThreadId() && other.m_sharedRunThread) {
-        m_sharedRunThread = other.m_sharedRunThread->join();
-        keepRunThreadIn(&m_sharedRunThread->id);
-    } else {
-        Task::setRunThreadId(other.getRunThreadId());
-    }
+    // Joining writes only the cell's count, so a copy made on any thread follows the socket's run thread too.
+    m_sharedRunThread = other.m_sharedRunThread->join();
+    keepRunThreadIn(&m_sharedRunThread->id);
 }
 
 void TcpConnection::leaveSharers() {

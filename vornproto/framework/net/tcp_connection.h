@@ -22,12 +22,12 @@ namespace vorn {
 /// It belongs to its run thread, and nothing in it takes a lock. Connections that share an open socket, as a copy or
 /// a connection assigned another does, share the run thread too: a system that moves one moves all. One whose socket is
 /// closed or absent shares it with nobody, and runs on the thread of whatever ticks it. A connection moved from has no
-/// socket. A copy made on the run thread may be moved and destroyed on another, while its original lives on.
+/// socket. A copy may be moved and destroyed on another thread while a connection on the run thread still holds the
+/// socket: the last to let an open socket go closes it, which only the run thread may do.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
-    // Both share the socket of the other, and while it is open its run thread. Made on another thread, a copy takes
-    // the run thread as it is then, but does not follow it.
+    // Both share the socket of the other, and while it is open its run thread, also when made on another thread.
     TcpConnection(const TcpConnection& other);
     TcpConnection& operator=(const TcpConnection& other);
     // Both take the socket of the other, and its place among those that share it, and leave it without a socket.
@@ -72,6 +72,7 @@ private:
     struct SharedRunThread;
 
     /// Leaves those that shared its socket, and joins those of the other, with their thread, when that socket is open.
+    /// The other is only read, so this may run on another thread while the run thread sends on the other.
     void share(const TcpConnection& other);
     /// Keeps the run thread as it is, in a cell of its own.
     void leaveSharers();
