@@ -15,9 +15,9 @@ bool TcpConnection::connect(const wchar_t* host, unsigned short port, bool keepA
     return true;
 }
 
-/// The run thread that the connections on one open socket share. A cell is reused but never freed, so another thread
-/// that checks a connection always reads a cell, and in it the id of a thread other than its own, unless it is the run
-/// thread, even while the run thread assigns that connection another cell.
+/// The run thread that the connections on one open socket share. A cell is reused but never freed, so a thread that
+/// checks a connection while the run thread gives it another cell still reads a cell, and finds its own id there only
+/// if it runs that connection.
 struct TcpConnection::SharedRunThread {
     static SharedRunThread* take(Thread::Id thread) {
         SharedRunThread* cell = nullptr;
@@ -73,7 +73,7 @@ void TcpConnection::share(const TcpConnection& other) {
         if (getSystem()) Task::setRunThreadId(getSystem()->getRunThreadId());
         return;
     }
-    // Joining writes only the cell's count, so a copy made on any thread follows the socket's run thread too.
+    // An open socket always has its cell. Joining writes only the count, so a copy made on any thread joins too.
     m_sharedRunThread = other.m_sharedRunThread->join();
     keepRunThreadIn(&m_sharedRunThread->id);
 }

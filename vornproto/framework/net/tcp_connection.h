@@ -30,7 +30,8 @@ public:
     // Both share the socket of the other, and while it is open its run thread, also when made on another thread.
     TcpConnection(const TcpConnection& other);
     TcpConnection& operator=(const TcpConnection& other);
-    // Both take the socket of the other, and its place among those that share it, and leave it without a socket.
+    // Both take the socket of the other, and while it is open its place among those that share it, and leave the other
+    // without a socket.
     TcpConnection(TcpConnection&& other) : TcpConnection() { *this = std::move(other); }
     TcpConnection& operator=(TcpConnection&& other);
     ~TcpConnection() override { leaveSharers(); }
