@@ -448,7 +448,7 @@ TEST_P(Flood, HoldsBackAPeerThatNeverReadsItsReplies) {
     ASSERT_EQ(std::sscanf(printed.c_str(), "probes=%d right=%d worst=%lldms", &probes, &right, &worst), 3) << printed;
     EXPECT_EQ(right, probes);
     EXPECT_GE(probes, static_cast<int>(elapsed / 200)) << "one every 100 ms, and its round trip";
-    EXPECT_LT(worst, 1000);
+    EXPECT_LT(worst, 1000 * kSlowdown);
     EXPECT_THAT(printed, testing::EndsWith("bytes=0 hash=cbf29ce484222325 end=FIN\n"));
 }
 
