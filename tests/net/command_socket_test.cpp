@@ -200,7 +200,9 @@ TEST_F(CommandSocket, TakesNoCommandFromAPeerThatIsBehindUntilItCatchesUp) {
     const RawSocket peer = ConnectPeer();
     const CCmdPackager reply = Holding(ByteVector(vorn::TcpChannel::kMaxWaiting + (16 << 20), 5));
     m_OnEcho = [&](CCommandSocket& socket) {
-        if (m_Echoes.size() == 1) EXPECT_TRUE(socket.send(reply));
+        if (m_Echoes.size() == 1) {
+            EXPECT_TRUE(socket.send(reply));
+        }
         EXPECT_TRUE(socket.send(Echo(m_Echoes.back()))); // also with the queue full
     };
     ByteVector requests;
