@@ -188,7 +188,7 @@ bool TcpChannel::receive() {
 
 bool TcpChannel::put(std::initializer_list<Bytes> pieces) {
     if (isFull()) flush(); // which may find the peer stalled, or gone
-    if (!isAlive() || m_sendFailed) return false;
+    if (!isAlive() || m_sendFailed || m_givenUp) return false;
     const std::size_t waiting = m_outbox.size();
     try {
         for (const Bytes piece : pieces) m_outbox.push(piece);
