@@ -22,13 +22,7 @@ struct OutOfMemory : StreamFixture {
 };
 
 TEST_F(OutOfMemory, EndsAConnectionRatherThanLeaveAGapInItsStream) {
-#ifdef __clang__
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-    GTEST_SKIP() << "a sanitizer ends the process when memory runs out";
-#endif
-#elif defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    GTEST_SKIP() << "a sanitizer ends the process when memory runs out";
-#endif
+    if (kUnderSanitizer) GTEST_SKIP() << "a sanitizer ends the process when memory runs out";
     InChildProcess([&] {
         const CCmdPackager large = Holding(ByteVector(100 << 20));
         Client sender(nullptr);

@@ -8,18 +8,19 @@
 
 namespace test {
 
-/// A sanitizer slows the host down several times over, which a bound on how soon it answers must allow for.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr int kSlowdown = 5;
+inline constexpr bool kUnderSanitizer = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr int kSlowdown = 5;
+inline constexpr bool kUnderSanitizer = true;
 #else
-inline constexpr int kSlowdown = 1;
+inline constexpr bool kUnderSanitizer = false;
 #endif
 #else
-inline constexpr int kSlowdown = 1;
+inline constexpr bool kUnderSanitizer = false;
 #endif
+/// A sanitizer slows the host down several times over, which a bound on how soon it answers must allow for.
+inline constexpr int kSlowdown = kUnderSanitizer ? 5 : 1;
 
 /// Ticks the system until the condition holds; false when it has not within 30 seconds.
 [[nodiscard]] bool TickUntil(vorn::System& system, const std::function<bool()>& condition);

@@ -74,8 +74,8 @@ public:
 
         System* m_system = nullptr;
         std::atomic<Thread::Id> m_ownRunThread = Thread::getCurrentThreadId();
-        std::atomic<std::atomic<Thread::Id>*> m_runThread =
-            &m_ownRunThread; ///< the one member that any thread may read
+        /// The one member that any thread may read: its own cell, or one that it shares.
+        std::atomic<std::atomic<Thread::Id>*> m_runThread = &m_ownRunThread;
         bool m_asleep = false;
         bool m_stopping = false;
     };
