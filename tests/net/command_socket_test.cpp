@@ -545,6 +545,74 @@ TEST_F(CommandSocket, ACopyMadeOnTheRunThreadCanBeMovedAndDestroyedOnAWorkerWhil
     EXPECT_EQ(kept.getRunThreadId(), there);
 }
 
+// A worker that holds a copy made on the run thread may move it, copy it, swap it and keep copies in a vector that
+// grows, and drop them, while its socket ends on the run thread: by the host's hand, or by the tick when the peer hangs
+// up, which no host can time. The last copies may even be the worker's, once the socket has closed.
+TEST_F(CommandSocket, ACopyOnAWorkerThreadIsMovedCopiedAndSwappedWhileItsSocketEnds) {
+    enum Ending { kClosed, kReconnected, kPeerHungUp, kServersPeerHungUp };
+    const char* const names[] = {"closed", "connected anew", "the peer hung up", "the server's peer hung up"};
+    std::atomic<int> tries = 0, taken = 0; // relaxed, as is all that the threads share, so that nothing orders them
+    for (const Ending ending : {kClosed, kReconnected, kPeerHungUp, kServersPeerHungUp}) {
+        SCOPED_TRACE(names[ending]);
+        for (std::uint32_t round = 0; round < 20; ++round) {
+            vorn::Handle<Client> connection;
+            RawSocket peer;
+            if (ending == kServersPeerHungUp) {
+                peer = ConnectPeer();
+                connection = m_Server.m_Newest;
+            } else {
+                connection = ConnectClient(m_Listener.Port());
+                peer = m_Listener.Accept(m_System);
+            }
+            std::atomic<int> steps = 0;
+            std::atomic<bool> ended = false;
+            std::jthread worker([&, copy = *connection]() mutable {
+                std::vector<Client> held;
+                for (int after = 0; after < 50; after += ended.load(std::memory_order_relaxed)) {
+                    Client moved = std::move(copy), assigned(nullptr);
+                    assigned = moved;
+                    held.push_back(assigned); // growing, the vector copies what it holds
+                    held.push_back(std::move(moved));
+                    std::swap(held.front(), held.back());
+                    copy = std::move(held.back());
+                    held.pop_back();
+                    if (held.size() > 20) held.clear();
+                    taken.fetch_add(copy.send(Echo(1)), std::memory_order_relaxed);
+                    tries.fetch_add(1, std::memory_order_relaxed);
+                    steps.fetch_add(1, std::memory_order_relaxed);
+                }
+            });
+            const auto stepsOn = [&](int count) {
+                for (const int until = steps.load(std::memory_order_relaxed) + count;
+                     steps.load(std::memory_order_relaxed) < until;) {
+                }
+            };
+            stepsOn(10);
+            ASSERT_TRUE(connection->send(Echo(round)));
+            EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(round));
+            stepsOn(10);
+            switch (ending) {
+            case kClosed: connection->close(); break;
+            case kReconnected:
+                ASSERT_TRUE(connection->connect(L"127.0.0.1", m_Listener.Port()));
+                m_Listener.Accept(m_System);
+                break;
+            case kPeerHungUp:
+            case kServersPeerHungUp:
+                peer.Close();
+                EXPECT_TRUE(Until([&] { return connection->isInvalid(); }));
+                break;
+            }
+            ended.store(true, std::memory_order_relaxed);
+            connection.reset(); // the server has abandoned its own, so the worker may hold the last
+        }
+    }
+    EXPECT_EQ(taken, 0);
+    const Lines refusals = m_Log.Take();
+    EXPECT_EQ(refusals.size(), static_cast<std::size_t>(tries.load()));
+    EXPECT_THAT(refusals, Each(Eq("Command Send Error:0x20d, Invoke on Wrong Thread")));
+}
+
 // A move hands the socket on: the connection moved from can neither send on it nor close it.
 TEST_F(CommandSocket, AMoveHandsOnTheSocketAndItsRunThreadAndLeavesTheConnectionMovedFromEmpty) {
     const auto client = ConnectClient(m_Listener.Port());
