@@ -21,7 +21,7 @@ void Descriptor::close() {
 
 int Descriptor::release() {
     moveTo(nullptr);
-    return std::exchange(m_number, -1);
+    return m_number.exchange(-1, std::memory_order_relaxed);
 }
 
 void Descriptor::watch(Poller* poller) {
@@ -64,14 +64,14 @@ bool Poller::add(Descriptor& descriptor) {
         return false;
     }
     epoll_event event{EPOLLIN | EPOLLOUT | EPOLLRDHUP | EPOLLET, {&descriptor}};
-    if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, descriptor.m_number, &event) != 0) return false;
+    if (epoll_ctl(m_epoll, EPOLL_CTL_ADD, descriptor.number(), &event) != 0) return false;
     descriptor.m_place = m_watched.size();
     m_watched.push_back(&descriptor);
     return true;
 }
 
 void Poller::remove(Descriptor& descriptor) {
-    epoll_ctl(m_epoll, EPOLL_CTL_DEL, descriptor.m_number, nullptr);
+    epoll_ctl(m_epoll, EPOLL_CTL_DEL, descriptor.number(), nullptr);
     if (descriptor.m_flushPending) std::erase(m_unflushed, &descriptor);
     m_watched.back()->m_place = descriptor.m_place;
     m_watched[descriptor.m_place] = m_watched.back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -20,9 +21,10 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     virtual ~Descriptor() { close(); }
 
-    /// -1 once closed.
-    int number() const { return m_number; }
-    bool isOpen() const { return m_number >= 0; }
+    /// -1 once closed. Any thread that holds the descriptor may ask, also while the thread that serves it closes it,
+    /// but the answer tells it nothing else of the descriptor.
+    int number() const { return m_number.load(std::memory_order_relaxed); }
+    bool isOpen() const { return number() >= 0; }
     void close();
     /// Gives the number away, still open.
     int release();
@@ -61,7 +63,7 @@ private:
 
     void moveTo(Poller* poller);
 
-    int m_number;
+    std::atomic<int> m_number; ///< the one member that any thread may read
     bool m_readable = true;
     bool m_writable = true;
     bool m_hungUp = false;

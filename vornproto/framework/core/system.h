@@ -13,8 +13,10 @@ namespace vorn {
 /// A tick loop, and the tasks that it ticks.
 ///
 /// The system and its tasks belong to one thread at a time, the run thread: the one that made the system, and from
-/// the first `init` or `tick` the one that calls those. Only `shutdown` and the `getRunThreadId` of the system and of
-/// its tasks may be called from elsewhere.
+/// the first `init` or `tick` the one that calls those. Other threads may call `shutdown` and the `getRunThreadId` of
+/// the system and of its tasks, and what a task's own header allows them, such as a server's address ranges. A
+/// connection goes to another thread as a copy made on the run thread; `TcpConnection` says what that thread may do
+/// with it.
 class System : public virtual Unknown {
 public:
     /// Something that a system ticks. The system does not own it; a task that is destroyed leaves by itself.

@@ -22,12 +22,20 @@ namespace vorn {
 /// It belongs to its run thread, and nothing in it takes a lock. Connections that share an open socket, as a copy or
 /// a connection assigned another does, share the run thread too: a system that moves one moves all. One whose socket is
 /// closed or absent shares it with nobody, and runs on the thread of whatever ticks it. A connection moved from has no
-/// socket. A copy may be moved and destroyed on another thread while a connection on the run thread still holds the
-/// socket: the last to let an open socket go closes it, which only the run thread may do.
+/// socket.
+///
+/// Another thread gets a connection as a copy made on the run thread. It may move, copy, assign, swap and destroy that
+/// copy and the copies that it makes of it, while the run thread sends, closes and connects anew, also in a tick when
+/// the peer hangs up; a `CCommandSocket` refuses its commands. It must not touch the run thread's own connection, not
+/// even to copy it, unless the run thread waits for it meanwhile, as a hang-up may close that at any tick. Nor may it
+/// hold the last copy of an open socket: the last to let a socket go closes it, and only the run thread may. So, while
+/// other threads hold copies, the run thread closes a connection before its own last copy goes, and a server before it
+/// is destroyed. A copy whose socket had closed when the thread got it shares nothing with the run thread.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
-    // Both share the socket of the other, and while it is open its run thread, also when made on another thread.
+    // Both share the socket of the other, and while it is open its run thread, also when another thread makes them as
+    // said above.
     TcpConnection(const TcpConnection& other);
     TcpConnection& operator=(const TcpConnection& other);
     // Both take the socket of the other, and while it is open its place among those that share it, and leave the other
@@ -73,7 +81,8 @@ private:
     struct SharedRunThread;
 
     /// Leaves those that shared its socket, and joins those of the other, with their thread, when that socket is open.
-    /// The other is only read, so this may run on another thread while the run thread sends on the other.
+    /// Of what the other shares with the run thread it reads only atomics, so a thread may do this with a copy that it
+    /// holds while the run thread closes the socket.
     void share(const TcpConnection& other);
     /// Keeps the run thread as it is, in a cell of its own.
     void leaveSharers();
