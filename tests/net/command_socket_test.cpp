@@ -476,7 +476,8 @@ TEST_F(CommandSocket, CopiesOfAClosedConnectionReconnectOnFourThreadsEachOnItsOw
     EXPECT_EQ(m_Log.Take(), Lines{});
 }
 
-// Copying only reads the original, so other threads may copy it side by side; their copies stay on its thread.
+// Copying only reads the original, so while the run thread waits, other threads may copy it side by side; their copies
+// stay on its thread.
 TEST_F(CommandSocket, CopiesMadeOnOtherThreadsKeepTheRunThreadOfTheirOriginal) {
     const auto client = ConnectClient(m_Listener.Port());
     const RawSocket peer = m_Listener.Accept(m_System);
