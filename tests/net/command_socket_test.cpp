@@ -306,6 +306,24 @@ TEST_F(CommandSocket, RefusesEverySendFromAnotherThreadWhileItsRunThreadChangesI
     EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
 }
 
+// Until the next run thread's first tick a connection still names the one that ended, whose id the system may have
+// handed to a thread that came after it.
+TEST_F(CommandSocket, RefusesASendFromAThreadThatCameAfterItsRunThreadEnded) {
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket peer = m_Listener.Accept(m_System);
+    std::optional<Client> handed;
+    std::thread([&] {
+        m_System.tick();
+        handed.emplace(*client);
+    }).join();
+    for (int i = 0; i < 3; ++i) std::thread([&] { EXPECT_FALSE(handed->send(Echo(1))); }).join();
+    m_System.tick();
+    ASSERT_TRUE(client->send(Echo(2)));
+    client->close();
+    EXPECT_EQ(peer.ReceiveToEnd(m_System), EchoPacket(2));
+    EXPECT_EQ(m_Log.Take(), Lines(3, "Command Send Error:0x20d, Invoke on Wrong Thread"));
+}
+
 TEST_F(CommandSocket, AServersConnectionsFollowItsSystemToAnotherThread) {
     const RawSocket peer = ConnectPeer();
     Client& connection = *m_Server.m_Newest;
