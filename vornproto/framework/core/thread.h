@@ -7,7 +7,7 @@ namespace vorn {
 struct Thread {
     using Id = std::uintptr_t;
 
-    /// Never 0, and unlike that of any other thread of the process, also one that has ended.
+    /// Never 0, and unlike that of any other thread, also one that has ended, for as long as the library is loaded.
     static Id getCurrentThreadId();
 };
 

@@ -19,10 +19,10 @@ namespace vorn {
 /// `stop`, closing is best effort: what the socket does not take at once is lost, and the peer then sees a reset. The
 /// rest may be lost too if the peer is still sending.
 ///
-/// It belongs to its run thread, and nothing in it takes a lock. Connections that share an open socket, as a copy or
-/// a connection assigned another does, share the run thread too: a system that moves one moves all. One whose socket is
-/// closed or absent shares it with nobody, and runs on the thread of whatever ticks it. A connection moved from has no
-/// socket.
+/// It belongs to its run thread. Only attaching a socket and letting the last copy of one go take a lock, one that all
+/// connections share. Connections that share an open socket, as a copy or a connection assigned another does, share
+/// the run thread too: a system that moves one moves all. One whose socket is closed or absent shares it with nobody,
+/// and runs on the thread of whatever ticks it. A connection moved from has no socket.
 ///
 /// Another thread gets a connection as a copy made on the run thread. It may move, copy, assign, swap and destroy that
 /// copy and the copies that it makes of it, while the run thread sends, closes and connects anew, also in a tick when
@@ -30,7 +30,8 @@ namespace vorn {
 /// even to copy it, unless the run thread waits for it meanwhile, as a hang-up may close that at any tick. Nor may it
 /// hold the last copy of an open socket: the last to let a socket go closes it, and only the run thread may. So, while
 /// other threads hold copies, the run thread closes a connection before its own last copy goes, and a server before it
-/// is destroyed. A copy whose socket had closed when the thread got it shares nothing with the run thread.
+/// is destroyed. A copy whose socket had closed when the thread got it shares nothing with the run thread, and the
+/// thread may start and connect it as its own.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
