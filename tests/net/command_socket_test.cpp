@@ -583,7 +583,6 @@ TEST_F(CommandSocket, ACopyOnAWorkerThreadIsMovedCopiedAndSwappedWhileItsSocketE
                 connection = ConnectClient(m_Listener.Port());
                 peer = m_Listener.Accept(m_System);
             }
-            std::atomic<int> steps = 0;
             std::atomic<bool> ended = false;
             std::jthread worker([&, copy = *connection]() mutable {
                 std::vector<Client> held;
@@ -598,12 +597,11 @@ TEST_F(CommandSocket, ACopyOnAWorkerThreadIsMovedCopiedAndSwappedWhileItsSocketE
                     if (held.size() > 20) held.clear();
                     taken.fetch_add(copy.send(Echo(1)), std::memory_order_relaxed);
                     tries.fetch_add(1, std::memory_order_relaxed);
-                    steps.fetch_add(1, std::memory_order_relaxed);
                 }
             });
             const auto stepsOn = [&](int count) {
-                for (const int until = steps.load(std::memory_order_relaxed) + count;
-                     steps.load(std::memory_order_relaxed) < until;) {
+                for (const int until = tries.load(std::memory_order_relaxed) + count;
+                     tries.load(std::memory_order_relaxed) < until;) {
                 }
             };
             stepsOn(10);
