@@ -10,6 +10,7 @@
 #include <latch>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -263,6 +264,22 @@ TEST_F(CommandSocket, RefusesASendFromAnotherThread) {
     EXPECT_EQ(peer.Receive(m_System, 35), EchoPacket(2));
 }
 
+// Started there, a copy of an open socket would be ticked beside the run thread.
+TEST_F(CommandSocket, RefusesToStartACopyOfAnOpenSocketOnAnotherThread) {
+    const auto client = ConnectClient(m_Listener.Port());
+    const RawSocket peer = m_Listener.Accept(m_System);
+    std::thread([copy = *client]() mutable {
+        vorn::System own;
+        EXPECT_FALSE(copy.start(&own));
+        EXPECT_EQ(copy.getSystem(), nullptr);
+    }).join();
+    EXPECT_EQ(m_Log.Take(), Lines{"Connection Start Error, Invoke on Wrong Thread"});
+    vorn::System other;
+    Client copy = *client;
+    ASSERT_TRUE(copy.start(&other) && copy.send(Echo(1)));
+    EXPECT_EQ(peer.Receive(other, 35), EchoPacket(1));
+}
+
 TEST_F(CommandSocket, RefusesEverySendFromAnotherThreadWhileItsRunThreadChangesItsSystemOrSocket) {
     const auto client = vorn::makeHandle<Client>(&m_Analyser);
     ASSERT_TRUE(client->connect(L"127.0.0.1", m_Listener.Port()));
@@ -491,6 +508,107 @@ TEST_F(CommandSocket, CopiesOfAClosedConnectionReconnectOnFourThreadsEachOnItsOw
             });
     }
     EXPECT_EQ(strangers, 0) << "of 200 starts";
+    EXPECT_EQ(m_Log.Take(), Lines{});
+}
+
+/// The ways in which a connection can take another, and in which it is then ticked.
+enum Taking { kCopied, kMoved, kCopyAssigned, kMoveAssigned };
+enum Ticking { kStartedThenConnected, kConnectedThenStarted, kTickedByHand };
+constexpr const char* kTakings[] = {"copied", "moved", "copy-assigned", "move-assigned"};
+constexpr const char* kTickings[] = {"started, then connected", "connected, then started", "ticked by hand"};
+
+/// Ticks a connection by hand, as a task of the system that it is not on.
+struct HandTicker : vorn::System::Task {
+    void onTick(unsigned int elapsedMilliseconds) override { m_Connection->onTick(elapsedMilliseconds); }
+    vorn::TcpConnection* m_Connection = nullptr;
+};
+
+/// A connection on a system that takes a closed one in one of the ways, is ticked in one, and connects anew.
+struct Taker {
+    Taker(Client& closed, Taking taking, Ticking ticking, vorn::System& system, unsigned short port) {
+        m_Connection = taking == kCopied  ? vorn::makeHandle<Client>(closed)
+                       : taking == kMoved ? vorn::makeHandle<Client>(std::move(closed))
+                                          : vorn::makeHandle<Client>(closed.GetCmdAnalyser());
+        m_ByHand.m_Connection = m_Connection.get();
+        const auto start = [&] {
+            EXPECT_TRUE(ticking == kTickedByHand ? m_ByHand.start(&system) : m_Connection->start(&system));
+        };
+        if (ticking != kConnectedThenStarted) start();
+        if (taking == kCopyAssigned) *m_Connection = closed;
+        if (taking == kMoveAssigned) *m_Connection = std::move(closed);
+        EXPECT_TRUE(m_Connection->connect(L"127.0.0.1", port));
+        if (ticking == kConnectedThenStarted) start();
+    }
+
+    vorn::Handle<Client> m_Connection;
+    HandTicker m_ByHand;
+};
+
+// A closed connection shares nothing, not even the system that its socket slept with: the connection that takes it
+// sleeps with its own system once it connects anew, and so hears its peer while only that system ticks.
+TEST_F(CommandSocket, AConnectionThatTakesAClosedOneOfAnotherSystemConnectsAnewOnItsOwn) {
+    for (const Taking taking : {kCopied, kMoved, kCopyAssigned, kMoveAssigned})
+        for (const Ticking ticking : {kStartedThenConnected, kConnectedThenStarted, kTickedByHand}) {
+            SCOPED_TRACE(std::string(kTakings[taking]) + ", " + kTickings[ticking]);
+            [&] {
+                Client closed(&m_Analyser);
+                ASSERT_TRUE(closed.start(&m_System) && closed.connect(L"127.0.0.1", m_Listener.Port()));
+                m_Listener.Accept(m_System);
+                closed.close();
+                vorn::System own;
+                const RawSocket listener = RawSocket::Listen();
+                const Taker taker(closed, taking, ticking, own, listener.Port());
+                const RawSocket peer = listener.Accept(own);
+                ASSERT_TRUE(taker.m_Connection->send(Echo(1)));
+                ASSERT_EQ(peer.Receive(own, 35), EchoPacket(1));
+                peer.Send(EchoPacket(2));
+                m_Echoes.clear();
+                ASSERT_TRUE(TickUntil(own, [&] { return !m_Echoes.empty(); }));
+                EXPECT_EQ(m_Echoes, Values{2});
+            }();
+        }
+    EXPECT_EQ(m_Log.Take(), Lines{});
+}
+
+// The run thread closes first and copies after, so the worker that gets the copies knows that they had closed. It may
+// take them into connections of its own system in every way and talk through them to the run thread's server, while
+// that thread ticks on.
+TEST_F(CommandSocket, CopiesOfAClosedConnectionConnectAnewOnAWorkerThreadInEveryWayOfTakingThem) {
+    CCmdAnalyserSocket workers;
+    Values replies; // the worker's
+    workers.Install(
+        CCmdServerEcho::kID, CCmdServerEcho::CCmdServerEcho_ProcessSocket,
+        [](CCommandSocket*, CCmdHead* command, unsigned long self, unsigned long) {
+            reinterpret_cast<Values*>(self)->push_back(static_cast<CCmdServerEcho*>(command)->m_Data);
+        },
+        reinterpret_cast<unsigned long>(&replies));
+    m_OnEcho = [&](CCommandSocket& socket) { EXPECT_TRUE(socket.send(Echo(m_Echoes.back() + 1000))); };
+    const unsigned short port = m_Server.getPort();
+    for (std::uint32_t round = 0; round < 5; ++round) {
+        Client prototype(&workers);
+        ASSERT_TRUE(prototype.start(&m_System) && prototype.connect(L"127.0.0.1", port) && UntilClients(1));
+        prototype.close();
+        std::atomic<bool> done = false;
+        std::jthread worker([&, copies = std::vector<Client>(12, prototype)]() mutable {
+            vorn::System own;
+            std::uint32_t value = round * 12;
+            for (const Taking taking : {kCopied, kMoved, kCopyAssigned, kMoveAssigned})
+                for (const Ticking ticking : {kStartedThenConnected, kConnectedThenStarted, kTickedByHand}) {
+                    SCOPED_TRACE(std::string(kTakings[taking]) + ", " + kTickings[ticking]);
+                    [&] {
+                        const Taker taker(copies[value % 12], taking, ticking, own, port);
+                        ASSERT_TRUE(taker.m_Connection->send(Echo(value)));
+                        ASSERT_TRUE(TickUntil(own, [&] { return !replies.empty(); }));
+                        EXPECT_EQ(replies, Values{value + 1000});
+                        replies.clear();
+                        taker.m_Connection->close();
+                    }();
+                    ++value;
+                }
+            done.store(true);
+        });
+        EXPECT_TRUE(Until([&] { return done.load() && m_Server.GetClientCount() == 0; }));
+    }
     EXPECT_EQ(m_Log.Take(), Lines{});
 }
 

@@ -1,9 +1,18 @@
 #include <vornproto/framework/net/tcp_connection.h>
 
+#include <vornproto/framework/core/log.h>
 #include <vornproto/framework/core/mutex.h>
 #include <vornproto/framework/net/posix.h>
 
 namespace vorn {
+
+bool TcpConnection::start(System* system) {
+    if (!isInvalid() && Thread::getCurrentThreadId() != getRunThreadId()) {
+        Log::error(L"Connection Start Error, Invoke on Wrong Thread");
+        return false;
+    }
+    return Socket::start(system);
+}
 
 bool TcpConnection::connect(const wchar_t* host, unsigned short port, bool keepAlive) {
     const auto address = gethostbyname(StringHelper::wideToUtf8(host).c_str());

@@ -45,6 +45,10 @@ public:
     TcpConnection& operator=(TcpConnection&& other);
     ~TcpConnection() override { leaveSharers(); }
 
+    /// Refused and logged on any thread but the run thread while the socket is open, as a copy there would be ticked
+    /// beside the run thread.
+    bool start(System* system) override;
+
     /// Closes any earlier connection and begins a new one, whose socket goes through `attach`. False when the host
     /// is unknown or the connect fails at once. `keepAlive` has the system probe a peer that stays silent.
     virtual bool connect(const wchar_t* host, unsigned short port, bool keepAlive = false);
