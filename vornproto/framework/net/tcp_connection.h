@@ -19,34 +19,41 @@ namespace vorn {
 /// `stop`, closing is best effort: what the socket does not take at once is lost, and the peer then sees a reset. The
 /// rest may be lost too if the peer is still sending.
 ///
-/// It belongs to its run thread. Only attaching a socket and letting the last copy of one go take a lock, one that all
-/// connections share. Connections that share an open socket, as a copy or a connection assigned another does, share
-/// the run thread too: a system that moves one moves all. One whose socket is closed or absent shares it with nobody,
-/// and runs on the thread of whatever ticks it. A connection moved from has no socket.
+/// It belongs to its run thread. Sending and receiving take no lock. A lock that all connections share is taken by
+/// attaching a socket, as connecting, also anew, and being accepted do; and by the last of the connections that shared
+/// a socket to leave it, by going, being assigned or moved from, attaching a socket, or taking a run thread of its own
+/// once that socket has closed, as by starting; that need not be the last copy of the socket. Connections that share an
+/// open socket, as a copy or a connection assigned another does, share the run thread too, and the system that the
+/// socket sleeps with: a system that moves one moves all. One whose socket is closed or absent shares neither: it runs
+/// on the thread of whatever ticks it, and what it attaches sleeps with its own system, that of the task that it
+/// follows, or none. A connection moved from has no socket.
 ///
 /// Another thread gets a connection as a copy made on the run thread. It may move, copy, assign, swap and destroy that
 /// copy and the copies that it makes of it, while the run thread sends, closes and connects anew, also in a tick when
 /// the peer hangs up; a `CCommandSocket` refuses its commands. It must not touch the run thread's own connection, not
 /// even to copy it, unless the run thread waits for it meanwhile, as a hang-up may close that at any tick. Nor may it
-/// hold the last copy of an open socket: the last to let a socket go closes it, and only the run thread may. So, while
-/// other threads hold copies, the run thread closes a connection before its own last copy goes, and a server before it
-/// is destroyed. A copy whose socket had closed when the thread got it shares nothing with the run thread, and the
-/// thread may start and connect it as its own.
+/// hold the last copy of an open socket: the last to let a socket go closes it, and only the run thread may. Nor, while
+/// the socket is open, may it start a copy, assign one into a connection that a system ticks, or tick one by hand, as
+/// the run thread ticks that socket; `start` refuses there, and logs. So, while other threads hold copies, the run
+/// thread closes a connection before its own last copy goes, and a server before it is destroyed. A copy whose socket
+/// had closed when the thread got it, as the run thread closes first and copies after, shares nothing with the run
+/// thread, not even its system; `isInvalid()` on the other thread tells only the present. The thread may start it and
+/// connect it anew in either order, tick it by hand, or take it into a connection of its own by copy, move or
+/// assignment, and it is then that thread's own.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
-    // Both share the socket of the other, and while it is open its run thread, also when another thread makes them as
-    // said above.
+    // Both share the socket of the other, and while it is open its run thread and its system, also when another thread
+    // makes them as said above.
     TcpConnection(const TcpConnection& other);
     TcpConnection& operator=(const TcpConnection& other);
-    // Both take the socket of the other, and while it is open its place among those that share it, and leave the other
-    // without a socket.
+    // Both take the socket of the other, and while it is open its place among those that share it and its system, and
+    // leave the other without a socket.
     TcpConnection(TcpConnection&& other) : TcpConnection() { *this = std::move(other); }
     TcpConnection& operator=(TcpConnection&& other);
     ~TcpConnection() override { leaveSharers(); }
 
-    /// Refused and logged on any thread but the run thread while the socket is open, as a copy there would be ticked
-    /// beside the run thread.
+    /// Refused and logged on any thread but the run thread while the socket is open.
     bool start(System* system) override;
 
     /// Closes any earlier connection and begins a new one, whose socket goes through `attach`. False when the host
