@@ -24,9 +24,11 @@ namespace vorn {
 /// a socket to leave it, by going, being assigned or moved from, attaching a socket, or taking a run thread of its own
 /// once that socket has closed, as by starting; that need not be the last copy of the socket. Connections that share an
 /// open socket, as a copy or a connection assigned another does, share the run thread too, and the system that the
-/// socket sleeps with: a system that moves one moves all. One whose socket is closed or absent shares neither: it runs
-/// on the thread of whatever ticks it, and what it attaches sleeps with its own system, that of the task that it
-/// follows, or none. A connection moved from has no socket.
+/// socket sleeps with: a system that moves one moves all. Each keeps that system for the sockets that it attaches
+/// later, also once the shared one has closed, until it starts, stops, follows a task or takes another socket. One
+/// whose socket is closed or absent shares the run thread with nobody, and runs on the thread of whatever ticks it. One
+/// that takes a closed socket or none, as a copy or by assignment, takes no system either: what it attaches sleeps with
+/// its own system, that of the task that it follows, or none. A connection moved from has no socket.
 ///
 /// Another thread gets a connection as a copy made on the run thread. It may move, copy, assign, swap and destroy that
 /// copy and the copies that it makes of it, while the run thread sends, closes and connects anew, also in a tick when
