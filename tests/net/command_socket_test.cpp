@@ -511,11 +511,31 @@ TEST_F(CommandSocket, CopiesOfAClosedConnectionReconnectOnFourThreadsEachOnItsOw
     EXPECT_EQ(m_Log.Take(), Lines{});
 }
 
-/// The ways in which a connection can take another, and in which it is then ticked.
-enum Taking { kCopied, kMoved, kCopyAssigned, kMoveAssigned };
+/// When a copy of a connection was made, in which way another connection takes it, and how that one is then ticked.
+enum Made { kWhileOpen, kOnceClosed };
+enum Taking { kItself, kCopied, kMoved, kCopyAssigned, kMoveAssigned };
 enum Ticking { kStartedThenConnected, kConnectedThenStarted, kTickedByHand };
-constexpr const char* kTakings[] = {"copied", "moved", "copy-assigned", "move-assigned"};
+constexpr const char* kMades[] = {"made while open", "made once closed"};
+constexpr const char* kTakings[] = {"itself", "copied", "moved", "copy-assigned", "move-assigned"};
 constexpr const char* kTickings[] = {"started, then connected", "connected, then started", "ticked by hand"};
+
+/// Every way of making a copy of a connection, taking it and ticking what took it.
+template <class Case> void ForEveryWayOfTaking(const Case& each) {
+    for (const Made made : {kWhileOpen, kOnceClosed})
+        for (const Taking taking : {kItself, kCopied, kMoved, kCopyAssigned, kMoveAssigned})
+            for (const Ticking ticking : {kStartedThenConnected, kConnectedThenStarted, kTickedByHand}) {
+                SCOPED_TRACE(std::string(kMades[made]) + ", " + kTakings[taking] + ", " + kTickings[ticking]);
+                each(made, taking, ticking);
+            }
+}
+
+/// A copy of a connection that is closed, made while it was open or after.
+vorn::Handle<Client> CopyOfClosed(Client& connection, Made made) {
+    vorn::Handle<Client> copy;
+    if (made == kWhileOpen) copy = vorn::makeHandle<Client>(connection);
+    connection.close();
+    return copy ? copy : vorn::makeHandle<Client>(connection);
+}
 
 /// Ticks a connection by hand, as a task of the system that it is not on.
 struct HandTicker : vorn::System::Task {
@@ -523,19 +543,22 @@ struct HandTicker : vorn::System::Task {
     vorn::TcpConnection* m_Connection = nullptr;
 };
 
-/// A connection on a system that takes a closed one in one of the ways, is ticked in one, and connects anew.
+/// A connection on a system that takes a closed copy in one of the ways, is ticked in one, and connects anew.
 struct Taker {
-    Taker(Client& closed, Taking taking, Ticking ticking, vorn::System& system, unsigned short port) {
-        m_Connection = taking == kCopied  ? vorn::makeHandle<Client>(closed)
-                       : taking == kMoved ? vorn::makeHandle<Client>(std::move(closed))
-                                          : vorn::makeHandle<Client>(closed.GetCmdAnalyser());
+    Taker(const vorn::Handle<Client>& copy, Taking taking, Ticking ticking, vorn::System& system, unsigned short port) {
+        switch (taking) {
+        case kItself: m_Connection = copy; break;
+        case kCopied: m_Connection = vorn::makeHandle<Client>(*copy); break;
+        case kMoved: m_Connection = vorn::makeHandle<Client>(std::move(*copy)); break;
+        default: m_Connection = vorn::makeHandle<Client>(copy->GetCmdAnalyser());
+        }
         m_ByHand.m_Connection = m_Connection.get();
         const auto start = [&] {
             EXPECT_TRUE(ticking == kTickedByHand ? m_ByHand.start(&system) : m_Connection->start(&system));
         };
         if (ticking != kConnectedThenStarted) start();
-        if (taking == kCopyAssigned) *m_Connection = closed;
-        if (taking == kMoveAssigned) *m_Connection = std::move(closed);
+        if (taking == kCopyAssigned) *m_Connection = *copy;
+        if (taking == kMoveAssigned) *m_Connection = std::move(*copy);
         EXPECT_TRUE(m_Connection->connect(L"127.0.0.1", port));
         if (ticking == kConnectedThenStarted) start();
     }
@@ -544,35 +567,32 @@ struct Taker {
     HandTicker m_ByHand;
 };
 
-// A closed connection shares nothing, not even the system that its socket slept with: the connection that takes it
-// sleeps with its own system once it connects anew, and so hears its peer while only that system ticks.
-TEST_F(CommandSocket, AConnectionThatTakesAClosedOneOfAnotherSystemConnectsAnewOnItsOwn) {
-    for (const Taking taking : {kCopied, kMoved, kCopyAssigned, kMoveAssigned})
-        for (const Ticking ticking : {kStartedThenConnected, kConnectedThenStarted, kTickedByHand}) {
-            SCOPED_TRACE(std::string(kTakings[taking]) + ", " + kTickings[ticking]);
-            [&] {
-                Client closed(&m_Analyser);
-                ASSERT_TRUE(closed.start(&m_System) && closed.connect(L"127.0.0.1", m_Listener.Port()));
-                m_Listener.Accept(m_System);
-                closed.close();
-                vorn::System own;
-                const RawSocket listener = RawSocket::Listen();
-                const Taker taker(closed, taking, ticking, own, listener.Port());
-                const RawSocket peer = listener.Accept(own);
-                ASSERT_TRUE(taker.m_Connection->send(Echo(1)));
-                ASSERT_EQ(peer.Receive(own, 35), EchoPacket(1));
-                peer.Send(EchoPacket(2));
-                m_Echoes.clear();
-                ASSERT_TRUE(TickUntil(own, [&] { return !m_Echoes.empty(); }));
-                EXPECT_EQ(m_Echoes, Values{2});
-            }();
-        }
+// A closed connection shares nothing, not even the system that its socket slept with, also with a copy made while it
+// was open: the connection that takes it sleeps with the system that ticks it once it connects anew, and so hears its
+// peer while only that system ticks.
+TEST_F(CommandSocket, AClosedConnectionOfAnotherSystemTakenInAnyWayConnectsAnewOnTheSystemThatTicksIt) {
+    ForEveryWayOfTaking([&](Made made, Taking taking, Ticking ticking) {
+        Client closed(&m_Analyser);
+        ASSERT_TRUE(closed.start(&m_System) && closed.connect(L"127.0.0.1", m_Listener.Port()));
+        m_Listener.Accept(m_System);
+        const vorn::Handle<Client> copy = CopyOfClosed(closed, made);
+        vorn::System own;
+        const RawSocket listener = RawSocket::Listen();
+        const Taker taker(copy, taking, ticking, own, listener.Port());
+        const RawSocket peer = listener.Accept(own);
+        ASSERT_TRUE(taker.m_Connection->send(Echo(1)));
+        ASSERT_EQ(peer.Receive(own, 35), EchoPacket(1));
+        peer.Send(EchoPacket(2));
+        m_Echoes.clear();
+        ASSERT_TRUE(TickUntil(own, [&] { return !m_Echoes.empty(); }));
+        EXPECT_EQ(m_Echoes, Values{2});
+    });
     EXPECT_EQ(m_Log.Take(), Lines{});
 }
 
-// The run thread closes first and copies after, so the worker that gets the copies knows that they had closed. It may
-// take them into connections of its own system in every way and talk through them to the run thread's server, while
-// that thread ticks on.
+// So the worker that gets copies once the run thread has closed their connection, made then or before, may take them
+// into connections of its own system in every way and talk through them to the run thread's server, while that thread
+// ticks on.
 TEST_F(CommandSocket, CopiesOfAClosedConnectionConnectAnewOnAWorkerThreadInEveryWayOfTakingThem) {
     CCmdAnalyserSocket workers;
     Values replies; // the worker's
@@ -585,26 +605,25 @@ TEST_F(CommandSocket, CopiesOfAClosedConnectionConnectAnewOnAWorkerThreadInEvery
     m_OnEcho = [&](CCommandSocket& socket) { EXPECT_TRUE(socket.send(Echo(m_Echoes.back() + 1000))); };
     const unsigned short port = m_Server.getPort();
     for (std::uint32_t round = 0; round < 5; ++round) {
-        Client prototype(&workers);
-        ASSERT_TRUE(prototype.start(&m_System) && prototype.connect(L"127.0.0.1", port) && UntilClients(1));
-        prototype.close();
+        std::vector<vorn::Handle<Client>> copies;
+        ForEveryWayOfTaking([&](Made made, Taking, Ticking) {
+            Client connection(&workers);
+            EXPECT_TRUE(connection.start(&m_System) && connection.connect(L"127.0.0.1", port));
+            copies.push_back(CopyOfClosed(connection, made));
+        });
         std::atomic<bool> done = false;
-        std::jthread worker([&, copies = std::vector<Client>(12, prototype)]() mutable {
+        std::jthread worker([&, copies = std::move(copies)] {
             vorn::System own;
-            std::uint32_t value = round * 12;
-            for (const Taking taking : {kCopied, kMoved, kCopyAssigned, kMoveAssigned})
-                for (const Ticking ticking : {kStartedThenConnected, kConnectedThenStarted, kTickedByHand}) {
-                    SCOPED_TRACE(std::string(kTakings[taking]) + ", " + kTickings[ticking]);
-                    [&] {
-                        const Taker taker(copies[value % 12], taking, ticking, own, port);
-                        ASSERT_TRUE(taker.m_Connection->send(Echo(value)));
-                        ASSERT_TRUE(TickUntil(own, [&] { return !replies.empty(); }));
-                        EXPECT_EQ(replies, Values{value + 1000});
-                        replies.clear();
-                        taker.m_Connection->close();
-                    }();
-                    ++value;
-                }
+            auto copy = copies.begin();
+            ForEveryWayOfTaking([&](Made, Taking taking, Ticking ticking) {
+                const Taker taker(*copy++, taking, ticking, own, port);
+                const std::uint32_t value = round * 100 + static_cast<std::uint32_t>(copy - copies.begin());
+                ASSERT_TRUE(taker.m_Connection->send(Echo(value)));
+                ASSERT_TRUE(TickUntil(own, [&] { return !replies.empty(); }));
+                EXPECT_EQ(replies, Values{value + 1000});
+                replies.clear();
+                taker.m_Connection->close();
+            });
             done.store(true);
         });
         EXPECT_TRUE(Until([&] { return done.load() && m_Server.GetClientCount() == 0; }));

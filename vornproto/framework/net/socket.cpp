@@ -26,21 +26,8 @@ void Socket::stop() {
     followTask(*this);
 }
 
-Socket& Socket::operator=(const Socket& other) {
-    takePollerOf(other);
-    m_descriptor = other.m_descriptor;
-    return *this;
-}
-
-Socket& Socket::operator=(Socket&& other) {
-    takePollerOf(other);
-    m_descriptor = std::move(other.m_descriptor);
-    return *this;
-}
-
 void Socket::followTask(const System::Task& ticker) {
-    m_tickersPoller = ticker.getSystem() ? ticker.getSystem()->getPoller() : nullptr;
-    m_poller = m_tickersPoller;
+    m_poller = ticker.getSystem() ? ticker.getSystem()->getPoller() : nullptr;
     if (m_descriptor) m_descriptor->watch(m_poller.lock().get());
 }
 

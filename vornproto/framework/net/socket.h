@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vorn {
 
@@ -13,16 +14,23 @@ namespace vorn {
 /// Started on a system, it sleeps with that system until its socket is ready. It can also be ticked by hand, and then
 /// tries its socket on every tick. Copies share the socket: closing one closes all, and so does the last to go.
 ///
-/// A copy, or a socket assigned another, also takes the system that the other's socket sleeps with, while that socket
-/// is open, for those that it attaches later. From a closed socket or none it takes nothing: what it attaches sleeps
-/// with its own system, or with that of the task that it follows, or with none when it is ticked by hand.
+/// A copy, or a socket assigned another, takes only the socket. While that is open it sleeps with one system for all
+/// that share it. A socket that any of them attaches later sleeps with the system of whatever ticks that one: its own
+/// system, that of the task that it follows, or none when it is ticked by hand. A copy is ticked by nothing until it
+/// starts or follows a task, and assignment keeps what ticks a socket.
 class Socket : public System::Task {
 public:
-    Socket(const Socket& other) : Unknown(other), Task(other) { *this = other; }
-    Socket& operator=(const Socket& other);
+    Socket(const Socket& other) : Unknown(other), Task(other), m_descriptor(other.m_descriptor) {}
+    Socket& operator=(const Socket& other) {
+        m_descriptor = other.m_descriptor;
+        return *this;
+    }
     /// Leaves the other without a socket.
-    Socket(Socket&& other) : Unknown(other), Task(other) { *this = std::move(other); }
-    Socket& operator=(Socket&& other);
+    Socket(Socket&& other) : Unknown(other), Task(other), m_descriptor(std::move(other.m_descriptor)) {}
+    Socket& operator=(Socket&& other) {
+        m_descriptor = std::move(other.m_descriptor);
+        return *this;
+    }
 
     bool start(System* system) override;
     void stop() override;
@@ -62,13 +70,8 @@ protected:
 private:
     friend class TcpServer;
 
-    /// Of a closed socket, the other's poller has nothing to do with this one. Reads only atomics of what the other
-    /// shares with the thread that serves its socket.
-    void takePollerOf(const Socket& other) { m_poller = other.isInvalid() ? m_tickersPoller : other.m_poller; }
-
     std::shared_ptr<Descriptor> m_descriptor;
-    std::weak_ptr<Poller> m_poller;        ///< what the sockets that it attaches sleep with
-    std::weak_ptr<Poller> m_tickersPoller; ///< that of the system of what ticks it
+    std::weak_ptr<Poller> m_poller; ///< that of the system of what ticks it, for the sockets that it attaches
 };
 
 } // namespace vorn

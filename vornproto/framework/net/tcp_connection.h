@@ -24,11 +24,9 @@ namespace vorn {
 /// a socket to leave it, by going, being assigned or moved from, attaching a socket, or taking a run thread of its own
 /// once that socket has closed, as by starting; that need not be the last copy of the socket. Connections that share an
 /// open socket, as a copy or a connection assigned another does, share the run thread too, and the system that the
-/// socket sleeps with: a system that moves one moves all. Each keeps that system for the sockets that it attaches
-/// later, also once the shared one has closed, until it starts, stops, follows a task or takes another socket. One
-/// whose socket is closed or absent shares the run thread with nobody, and runs on the thread of whatever ticks it. One
-/// that takes a closed socket or none, as a copy or by assignment, takes no system either: what it attaches sleeps with
-/// its own system, that of the task that it follows, or none. A connection moved from has no socket.
+/// socket sleeps with: a system that moves one moves all. One whose socket is closed or absent shares neither, and runs
+/// on the thread of whatever ticks it. A socket that a connection attaches sleeps with the system of whatever ticks
+/// that connection: its own, that of the task that it follows, or none. A connection moved from has no socket.
 ///
 /// Another thread gets a connection as a copy made on the run thread. It may move, copy, assign, swap and destroy that
 /// copy and the copies that it makes of it, while the run thread sends, closes and connects anew, also in a tick when
@@ -38,10 +36,10 @@ namespace vorn {
 /// the socket is open, may it start a copy, assign one into a connection that a system ticks, or tick one by hand, as
 /// the run thread ticks that socket; `start` refuses there, and logs. So, while other threads hold copies, the run
 /// thread closes a connection before its own last copy goes, and a server before it is destroyed. A copy whose socket
-/// had closed when the thread got it, as the run thread closes first and copies after, shares nothing with the run
-/// thread, not even its system; `isInvalid()` on the other thread tells only the present. The thread may start it and
-/// connect it anew in either order, tick it by hand, or take it into a connection of its own by copy, move or
-/// assignment, and it is then that thread's own.
+/// had closed when the thread got it, as when the run thread closes first and then copies or hands it over, shares
+/// nothing with the run thread, not even its system; `isInvalid()` on the other thread tells only the present. The
+/// thread may start it and connect it anew in either order, tick it by hand, or take it into a connection of its own by
+/// copy, move or assignment, and it is then that thread's own.
 class TcpConnection : public Socket {
 public:
     TcpConnection() = default;
