@@ -15,9 +15,10 @@ namespace vorn {
 /// tries its socket on every tick. Copies share the socket: closing one closes all, and so does the last to go.
 ///
 /// A copy, or a socket assigned another, takes only the socket. While that is open it sleeps with one system for all
-/// that share it. A socket that any of them attaches later sleeps with the system of whatever ticks that one: its own
-/// system, that of the task that it follows, or none when it is ticked by hand. A copy is ticked by nothing until it
-/// starts or follows a task, and assignment keeps what ticks a socket.
+/// that share it, which an assignment leaves as it is and a start changes for all. A socket that any of them attaches
+/// later sleeps with the system of whatever ticks that one: its own system, that of the task that it follows, or none
+/// when it is ticked by hand. A copy is ticked by nothing until it starts or follows a task, and assignment keeps what
+/// ticks a socket.
 class Socket : public System::Task {
 public:
     Socket(const Socket& other) : Unknown(other), Task(other), m_descriptor(other.m_descriptor) {}

@@ -24,9 +24,11 @@ namespace vorn {
 /// a socket to leave it, by going, being assigned or moved from, attaching a socket, or taking a run thread of its own
 /// once that socket has closed, as by starting; that need not be the last copy of the socket. Connections that share an
 /// open socket, as a copy or a connection assigned another does, share the run thread too, and the system that the
-/// socket sleeps with: a system that moves one moves all. One whose socket is closed or absent shares neither, and runs
-/// on the thread of whatever ticks it. A socket that a connection attaches sleeps with the system of whatever ticks
-/// that connection: its own, that of the task that it follows, or none. A connection moved from has no socket.
+/// socket sleeps with: a system that moves one moves all. A connection that is assigned an open socket of another
+/// system leaves it with that system until the socket closes or the connection stops or starts anew; meanwhile the two
+/// systems run on one thread. One whose socket is closed or absent shares neither, and runs on the thread of whatever
+/// ticks it. A socket that a connection attaches sleeps with the system of whatever ticks that connection: its own,
+/// that of the task that it follows, or none. A connection moved from has no socket.
 ///
 /// Another thread gets a connection as a copy made on the run thread. It may move, copy, assign, swap and destroy that
 /// copy and the copies that it makes of it, while the run thread sends, closes and connects anew, also in a tick when
