@@ -67,7 +67,7 @@ void CCommandSocket::DispatchPackets() {
 
 bool CCommandSocket::send(const CCmdHead& command) {
     CCmdPackager packager;
-    if ((IsOnRunThread() && m_Broken) || !command.Write(&packager)) {
+    if ((isOnRunThread() && m_Broken) || !command.Write(&packager)) {
         Log::error(L"Command Package Error:%d", command.GetID());
         return false;
     }
@@ -76,7 +76,7 @@ bool CCommandSocket::send(const CCmdHead& command) {
 
 bool CCommandSocket::send(const CCmdPackager& packager) {
     // First of all, since another thread may not even look at the connection's state.
-    if (!IsOnRunThread()) {
+    if (!isOnRunThread()) {
         Log::error(L"Command Send Error:0x%x, Invoke on Wrong Thread", packager.GetCmdID());
         return false;
     }

@@ -32,7 +32,6 @@ protected:
     virtual bool CarriesCommands() const { return true; }
 
 private:
-    bool IsOnRunThread() const { return vorn::Thread::getCurrentThreadId() == getRunThreadId(); }
     /// What a peer sent before it went is still dispatched, though the replies have broken the connection.
     bool MustClose() const { return m_ReadFailed || (m_Broken && !hasSendFailed()); }
     bool ReadPacket(vorn::ViewStream& packet);

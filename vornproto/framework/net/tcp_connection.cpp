@@ -7,7 +7,7 @@
 namespace vorn {
 
 bool TcpConnection::start(System* system) {
-    if (!isInvalid() && Thread::getCurrentThreadId() != getRunThreadId()) {
+    if (!isInvalid() && !isOnRunThread()) {
         Log::error(L"Connection Start Error, Invoke on Wrong Thread");
         return false;
     }

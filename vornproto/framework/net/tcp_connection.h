@@ -84,6 +84,8 @@ public:
 protected:
     /// Names it for every connection that shares the socket, while that is open.
     void setRunThreadId(Thread::Id thread) override;
+    /// Whether the calling thread runs it; any thread may ask.
+    bool isOnRunThread() const { return Thread::getCurrentThreadId() == getRunThreadId(); }
     /// A tick would find nothing to do. This costs no system call.
     bool isIdle() const { return channel() && channel()->isIdle(); }
     bool hasSendFailed() const { return channel() && channel()->hasSendFailed(); }
